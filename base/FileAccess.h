@@ -1,0 +1,93 @@
+#pragma once
+
+// The one place that knows the program's files live in two folders.
+//
+// The shipped folder (the executable's folder, or PELZO_PROGRAM_DIR) holds
+// what the build makes and is never written. The user folder (PELZO_HOME, else
+// $XDG_DATA_HOME/pelzo, else ~/.local/share/pelzo) holds what users make.
+// A relative stored path is looked up in the user folder first, then in the
+// shipped folder; writes always go to the user folder.
+//
+// Stored paths are the paths kept in the program's files and texts: they use
+// "\" as separator on every platform. NativePath turns one into a file-system
+// path just before the file system sees it; StoredPath does the reverse.
+//
+// Nothing here caches: every call reads the environment again, so tests can
+// point the folders elsewhere between cases.
+
+#include "base/SdlHandles.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelzo {
+
+namespace fs = std::filesystem;
+
+// The user folder, created when missing (empty path when that fails).
+[[nodiscard]] fs::path UserDir();
+// The shipped program folder.
+[[nodiscard]] fs::path ShippedDir();
+// Makes the user folder the working directory (done once at start-up).
+bool EnterUserDir();
+
+// The data folder of the user registry, results log and exports: the user
+// folder when a file can be created there, else $XDG_DATA_HOME/morvelia/PELZO2
+// (created when missing). PELZO_DATA_DIR overrides both. The registry lives
+// in its "DATA" subfolder.
+[[nodiscard]] fs::path DataDir();
+
+// "\" to the native separator, and back.
+[[nodiscard]] fs::path NativePath(std::string_view stored);
+[[nodiscard]] std::string StoredPath(const fs::path& native);
+
+// The existing file or folder a stored path names: an absolute path as it
+// is, a relative one in the user folder, else in the shipped folder. A name
+// not found with its exact spelling is looked up once more ignoring letter
+// case in the same folder. nullopt when it exists nowhere.
+[[nodiscard]] std::optional<fs::path> FindForRead(std::string_view stored);
+[[nodiscard]] bool StoredExists(std::string_view stored);
+// True when the path exists only in the shipped folder (users cannot delete it).
+[[nodiscard]] bool IsShippedOnly(std::string_view stored);
+// Where a stored path is written: absolute as it is, relative in the user
+// folder. Parent folders under the user folder are created.
+[[nodiscard]] fs::path PathForWrite(std::string_view stored);
+
+// Opens for reading (FindForRead) or writing (PathForWrite) with an fopen mode.
+[[nodiscard]] FilePtr OpenForRead(std::string_view stored, const char* mode = "rb");
+[[nodiscard]] FilePtr OpenForWrite(std::string_view stored, const char* mode = "wb");
+// The whole file; nullopt when unreadable or larger than maxBytes.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view stored,
+                                                                     std::size_t maxBytes = 256u << 20);
+// Deletes the user's copy; false when there is none (a shipped file stays).
+bool RemoveUserFile(std::string_view stored);
+
+struct DirEntry {
+    std::string name;     // file-system bytes, no folder
+    bool isDir{false};
+    bool shipped{false};  // true when only the shipped folder has it
+};
+// The entries of a stored folder in the user and the shipped folder merged,
+// sorted by name; the user's entry wins over a shipped one of the same name.
+[[nodiscard]] std::vector<DirEntry> ListFolder(std::string_view storedFolder);
+
+// Replaces target (a native path) atomically: the bytes go to a uniquely
+// named temporary file in the same folder, are flushed to disk, then renamed
+// over target. The old file is untouched when anything fails.
+bool ReplaceFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes);
+// The same with a writer that fills the temporary file; false from it aborts.
+bool ReplaceFileAtomically(const fs::path& target, const std::function<bool(std::FILE*)>& write);
+// Stored-path form: writes into the user folder.
+bool SaveFileAtomically(std::string_view stored, std::span<const std::uint8_t> bytes);
+
+// True when a typed name can be a file name inside its folder: not empty, no
+// "/" or "\", not starting with "." (which also refuses "." and "..").
+[[nodiscard]] bool IsPlainFileName(std::string_view name) noexcept;
+
+} // namespace pelzo
