@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace pelzo {
+
+enum class RegistrationAction { Install = 0, Remove = 1 };
+
+// Lists a program in the launcher catalogue that programs of the same family
+// share, or removes it. What to list comes from the description file next
+// to the tool: the name shown by the launcher and the command that starts
+// the program. The catalogue's folder belongs to the launcher's own
+// installation, so it is never created here.
+class TRegistration final {
+public:
+    static constexpr std::string_view kDescriptionName = "PRAVETIK.INI";
+    static constexpr std::string_view kCatalogueFolder = "MORVELIA";
+    static constexpr std::string_view kCatalogueName = "PRAVETIK.INI";
+
+    // The one command-line argument, spelt exactly; anything else is no action.
+    [[nodiscard]] static std::optional<RegistrationAction>
+    ParseArguments(std::span<const std::string_view> arguments);
+
+    // Reads the description in toolFolder and aims at the catalogue under
+    // root. Null when there is nothing to do: no description, an empty name
+    // or command, or a name the catalogue could not hold as a key.
+    [[nodiscard]] static std::optional<TRegistration>
+    FromDescription(const std::filesystem::path& toolFolder, const std::filesystem::path& root);
+
+    // Both leave the catalogue untouched when its folder is missing, when
+    // it cannot be read, or when writing the new one fails part way.
+    void Install() const;
+    void Remove() const;
+
+private:
+    TRegistration(std::string appName, std::string exeName, std::filesystem::path cataloguePath)
+        : m_appName(std::move(appName)), m_exeName(std::move(exeName)),
+          m_cataloguePath(std::move(cataloguePath)) {}
+
+    std::string m_appName;
+    std::string m_exeName; // with the tool's folder already put in
+    std::filesystem::path m_cataloguePath;
+};
+
+// The whole run of the tool: the folder it sits in comes from its own
+// executable, the catalogue root is "/" unless DRAVIMO_ROOT says otherwise.
+// Reports nothing and throws nothing.
+void RunRegistration(std::span<const std::string_view> arguments) noexcept;
+
+} // namespace pelzo
