@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
-#include <vector>
 
 namespace pelzo {
 
@@ -19,6 +17,9 @@ public:
     [[nodiscard]] std::uint8_t U8() noexcept;
     [[nodiscard]] std::uint16_t U16() noexcept;
     [[nodiscard]] std::uint32_t U32() noexcept;
+    // Big-endian forms, for the picture headers that are stored that way.
+    [[nodiscard]] std::uint16_t U16BE() noexcept;
+    [[nodiscard]] std::uint32_t U32BE() noexcept;
     [[nodiscard]] std::int16_t I16() noexcept { return static_cast<std::int16_t>(U16()); }
     [[nodiscard]] std::int32_t I32() noexcept { return static_cast<std::int32_t>(U32()); }
     // The next n bytes (empty span and failed when fewer remain).
