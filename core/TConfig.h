@@ -1,0 +1,29 @@
+#pragma once
+
+// The settings of config.ini, section [global], read once at start-up.
+// Everything a child or teacher chooses lives in the profile instead.
+
+#include <string>
+#include <string_view>
+
+namespace pelzo {
+
+struct TConfig {
+    bool fullScreen = true;
+    bool audio = true;
+    bool joystick = true;
+    // Names a video driver only on the platform the file format came from;
+    // here it is read and has no effect.
+    bool directX = true;
+    // "it", "en" or empty (then the locale decides).
+    std::string language;
+
+    // Reads the file at a stored path; a missing file, section or key, and an
+    // empty value, leave the default ("1" for the four switches).
+    [[nodiscard]] static TConfig Read(std::string_view path = "config.ini");
+};
+
+// A switch is on when its value is "1".
+[[nodiscard]] bool IniSwitchOn(std::string_view value);
+
+} // namespace pelzo

@@ -1,0 +1,242 @@
+#include "core/TEventPoller.h"
+
+#include "core/CommandQueue.h"
+#include "core/KeyTable.h"
+#include "core/TClock.h"
+#include "core/TEvent.h"
+#include "core/TMouse.h"
+
+#include <algorithm>
+
+namespace pelzo {
+
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+// One repeat tick: the first after the delay, then one per interval.
+bool RepeatTick(std::uint32_t& time, bool& repeating)
+{
+    const std::uint32_t wait = repeating ? TEventPoller::kRepeatInterval : TEventPoller::kRepeatDelay;
+    if (Elapsed(time, wait)) {
+        time = Ticks();
+        repeating = true;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed)
+{
+    typed = 0;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_MOUSEMOTION:
+            // Letterbox scaling gives positions in screen coordinates; the
+            // bars around the picture lie outside it, so keep the pointer in.
+            m_pointerX = std::clamp(event.motion.x, 0, kScreenWidth - 1);
+            m_pointerY = std::clamp(event.motion.y, 0, kScreenHeight - 1);
+            if (m_reentered) {
+                if (m_mouse != nullptr) {
+                    m_mouse->SetInside(true);
+                }
+                m_reentered = false;
+            }
+            continue;
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+            // Text that follows a key press was merged into it below; any other
+            // (an input method's composition) has no key record to join.
+            continue;
+        case SDL_KEYDOWN: {
+            SDL_Event next;
+            // Only the event right behind the press is its text.
+            const bool textFollows = SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                                     next.type == SDL_TEXTINPUT;
+            if (textFollows) {
+                SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+            }
+            if (event.key.repeat != 0) {
+                continue; // the program repeats held keys itself
+            }
+            if (textFollows) {
+                typed = Latin1FromUtf8(next.text.text);
+            }
+            return true;
+        }
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+void TEventPoller::Poll(TEvent& record)
+{
+    record.Clear();
+    SDL_Event event{};
+    int typed = 0;
+    const bool taken = TakeLayerEvent(event, typed);
+    if (taken) {
+        record.sdl.type = event.type;
+        switch (event.type) {
+        case SDL_WINDOWEVENT:
+            record.sdl.detail = event.window.event;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            record.sdl.detail = event.button.button;
+            record.sdl.x = event.button.x;
+            record.sdl.y = event.button.y;
+            break;
+        default:
+            break;
+        }
+    }
+    Keyboard(taken ? event : SDL_Event{}, typed, record);
+    Mouse(taken ? event : SDL_Event{}, record);
+    record.command = TakeCommand();
+}
+
+void TEventPoller::Keyboard(const SDL_Event& event, int typed, TEvent& record)
+{
+    if (event.type == SDL_KEYUP) {
+        const std::uint32_t modState = TranslateModifiers(event.key.keysym.mod);
+        record.keyState = ksReleased;
+        record.sym = TranslateKeycode(event.key.keysym.sym);
+        record.key = KeypadCharacter(record.sym, modState);
+        m_lastMods = modState;
+        m_heldKey = 0;
+        m_heldSym = 0;
+        m_keyRepeating = false;
+    }
+    if (m_heldSym != 0) {
+        record.keyState = ksHeld;
+        record.key = m_heldKey;
+        record.sym = m_heldSym;
+        if (RepeatTick(m_keyTime, m_keyRepeating)) {
+            record.keyState |= ksRepeat;
+        }
+    }
+    if (event.type == SDL_KEYDOWN) {
+        const std::uint32_t modState = TranslateModifiers(event.key.keysym.mod);
+        record.keyState = ksPressed;
+        record.sym = TranslateKeycode(event.key.keysym.sym);
+        record.key = typed != 0 ? typed : KeypadCharacter(record.sym, modState);
+        m_lastMods = modState;
+        // A key the program has no number for is reported but never held.
+        m_heldKey = record.sym != 0 ? record.key : 0;
+        m_heldSym = record.sym;
+        m_keyTime = Ticks();
+        m_keyRepeating = false;
+    }
+    record.mods = m_lastMods;
+}
+
+void TEventPoller::PressButton(Button& button, std::uint32_t pressBit, std::uint32_t doubleBit, TEvent& record)
+{
+    record.buttons |= pressBit;
+    if (button.everPressed && !Elapsed(button.time, kDoubleClick)) {
+        record.buttons |= doubleBit;
+    }
+    button.held = true;
+    button.everPressed = true;
+    button.time = Ticks();
+    button.repeating = false;
+}
+
+void TEventPoller::HoldButton(Button& button, std::uint32_t heldBit, std::uint32_t repeatBit, TEvent& record)
+{
+    if (!button.held) {
+        return;
+    }
+    record.buttons |= heldBit;
+    if (RepeatTick(button.time, button.repeating)) {
+        record.buttons |= repeatBit;
+    }
+}
+
+void TEventPoller::Mouse(const SDL_Event& event, TEvent& record)
+{
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            PressButton(m_left, mbLeftPressed, mbLeftDouble, record);
+        } else if (event.button.button == SDL_BUTTON_RIGHT) {
+            PressButton(m_right, mbRightPressed, mbRightDouble, record);
+        }
+    } else if (event.type == SDL_MOUSEBUTTONUP) {
+        Button* button = event.button.button == SDL_BUTTON_LEFT    ? &m_left
+                         : event.button.button == SDL_BUTTON_RIGHT ? &m_right
+                                                                   : nullptr;
+        if (button != nullptr) {
+            record.buttons |= button == &m_left ? mbLeftReleased : mbRightReleased;
+            button->held = false;
+            button->repeating = false;
+        }
+    }
+    record.x = m_pointerX;
+    record.y = m_pointerY;
+    if (m_pointerX != m_previousX || m_pointerY != m_previousY) {
+        record.moved = 1;
+        m_previousX = m_pointerX;
+        m_previousY = m_pointerY;
+    }
+    HoldButton(m_left, mbLeftHeld, mbLeftRepeat, record);
+    HoldButton(m_right, mbRightHeld, mbRightRepeat, record);
+}
+
+void TEventPoller::Warp(int x, int y)
+{
+    m_pointerX = x;
+    m_pointerY = y;
+    if (m_mouse != nullptr) {
+        m_mouse->MoveTo(x, y);
+    }
+    // SDL2 absorbs the echo of its own warp (the position does not change),
+    // so no motion events need to be skipped afterwards.
+    if (m_window != nullptr && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0) {
+        SDL_Renderer* renderer = SDL_GetRenderer(m_window);
+        int wx = x;
+        int wy = y;
+        if (renderer != nullptr) {
+            float scaleX = 1.0F;
+            float scaleY = 1.0F;
+            SDL_Rect viewport{};
+            SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+            SDL_RenderGetViewport(renderer, &viewport);
+            wx = static_cast<int>((static_cast<float>(x + viewport.x)) * scaleX);
+            wy = static_cast<int>((static_cast<float>(y + viewport.y)) * scaleY);
+        }
+        SDL_WarpMouseInWindow(m_window, wx, wy);
+    }
+}
+
+void TEventPoller::Reset()
+{
+    TMouse* mouse = m_mouse;
+    SDL_Window* window = m_window;
+    *this = TEventPoller{};
+    m_mouse = mouse;
+    m_window = window;
+}
+
+TEventPoller& EventPoller()
+{
+    static TEventPoller poller;
+    return poller;
+}
+
+void PollEvent(TEvent& record)
+{
+    EventPoller().Poll(record);
+}
+
+void WarpPointer(int x, int y)
+{
+    EventPoller().Warp(x, y);
+}
+
+} // namespace pelzo
