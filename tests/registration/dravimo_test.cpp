@@ -1,6 +1,7 @@
 // Drives the real dravimo executable against catalogues in a scratch folder.
 
 #include "DravimoRunner.h"
+#include "registration/TIniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <unistd.h>
 
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -345,17 +345,16 @@ TEST_F(DravimoTest, UnreadableCatalogueIsNotReplaced) {
 // The tool as built, in the program folder, with the description shipped
 // beside it: it lists the game that sits in the same folder.
 TEST_F(DravimoTest, ShippedDescriptionListsTheGameBesideTheTool) {
+    const fs::path programFolder = fs::path(DRAVIMO_PATH).parent_path();
+    const std::optional<std::string> shipped = ReadFile(programFolder / "PRAVETIK.INI");
+    ASSERT_TRUE(shipped.has_value());
+    const std::string appName = TIniFile::FromText(*shipped).ReadString("Dravimo", "AppName", "");
+    ASSERT_FALSE(appName.empty());
     MakeCatalogueFolder();
+
     RunProgram(DRAVIMO_PATH, {"INSTALL"});
-
-    const std::string programFolder = fs::path(DRAVIMO_PATH).parent_path().string();
-    const std::optional<std::string> catalogue = ReadFile(m_catalogue);
-    ASSERT_TRUE(catalogue.has_value());
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(*catalogue, match, std::regex("\\[Esegui\\]\n([^=\n]+)=(.*)\n")))
-        << *catalogue;
-    EXPECT_EQ(match[2].str(), programFolder + "/pelzo");
-
+    EXPECT_EQ(ReadFile(m_catalogue),
+              "[Esegui]\n" + appName + "=" + programFolder.string() + "/pelzo\n");
     RunProgram(DRAVIMO_PATH, {"REMOVE"});
     EXPECT_EQ(ReadFile(m_catalogue), "");
 }
