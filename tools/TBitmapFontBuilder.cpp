@@ -37,8 +37,15 @@ std::optional<std::vector<std::uint8_t>> TBitmapFontBuilder::Build(TTF_Font& fon
         // a common baseline exactly as the TrueType font would draw them.
         const std::array<char, 2> text{static_cast<char>(static_cast<unsigned char>(code)), '\0'};
         SurfacePtr rendered{TTF_RenderText_Solid(&font, text.data(), SDL_Color{255, 255, 255, 255})};
-        if (!rendered)
-            return std::nullopt;
+        if (!rendered) {
+            // SDL_ttf refuses to render a character of no width (the soft
+            // hyphen); that is an empty glyph, anything else a failure.
+            int advance = -1;
+            if (TTF_SizeText(&font, text.data(), &advance, nullptr) != 0 || advance != 0)
+                return std::nullopt;
+            glyphs.push_back(0);
+            continue;
+        }
         SurfacePtr surface{SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
         if (!surface || surface->w > 255)
             return std::nullopt;

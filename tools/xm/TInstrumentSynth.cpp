@@ -203,7 +203,8 @@ std::optional<XmInstrument> MakeKind(std::string_view kind) {
     if (kind == "shaker") {
         LowPass low(2500.0), high(7000.0);
         return Percussion(0.12, [low, high](double t, Noise& n) mutable {
-            const double band = high(n.Next()) - low(n.Next());
+            const double x = n.Next();
+            const double band = high(x) - low(x);
             return band * std::min(1.0, t / 0.02) * std::exp(-t / 0.035);
         });
     }
