@@ -1,0 +1,190 @@
+#include "base/FileAccess.h"
+#include "base/TextHelpers.h"
+
+#include "TempFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace pelzo {
+namespace {
+
+using FileAccess = test::TempFolders;
+
+std::size_t FilesIn(const fs::path& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(StoredPaths, SeparatorsConvertBothWays) {
+    EXPECT_EQ(NativePath("tipo1\\cane.ex"), fs::path("tipo1/cane.ex"));
+    EXPECT_EQ(NativePath("\\home\\a\\b.png"), fs::path("/home/a/b.png"));
+    EXPECT_EQ(StoredPath(fs::path("/home/a/b.png")), "\\home\\a\\b.png");
+    EXPECT_EQ(StoredPath(NativePath("music\\pelzo0.xm")), "music\\pelzo0.xm");
+}
+
+TEST(StoredPaths, PlainFileNames) {
+    struct Case {
+        std::string name;
+        bool plain;
+    };
+    const std::vector<Case> cases = {
+        {"cane", true},        {"cane.ex", true},  {"due parole", true}, {"a..b", true},
+        {"", false},           {".", false},       {"..", false},        {".hidden", false},
+        {"a/b", false},        {"a\\b", false},    {"/abs", false},      {std::string("a\0b", 3), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsPlainFileName(c.name), c.plain) << "name \"" << c.name << "\"";
+    }
+}
+
+TEST_F(FileAccess, FoldersComeFromTheEnvironment) {
+    EXPECT_EQ(UserDir(), m_user);
+    EXPECT_TRUE(fs::is_directory(m_user));  // created on first use
+    EXPECT_EQ(ShippedDir(), m_shipped);
+    EXPECT_EQ(DataDir(), m_data);
+    EXPECT_TRUE(fs::is_directory(m_data));
+
+    unsetenv("PELZO_PROGRAM_DIR");
+    EXPECT_EQ(ShippedDir(), fs::read_symlink("/proc/self/exe").parent_path());
+
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = oldXdg != nullptr ? oldXdg : "";
+    setenv("XDG_DATA_HOME", (m_root / "xdg").c_str(), 1);
+    unsetenv("PELZO_HOME");
+    EXPECT_EQ(UserDir(), m_root / "xdg" / "pelzo");
+    if (oldXdg != nullptr) {
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+}
+
+TEST_F(FileAccess, DataDirIsTheUserFolderWhenWritableElseTheFallback) {
+    unsetenv("PELZO_DATA_DIR");
+    WriteFile(m_user / "testwrit.tmp", "precious");
+    EXPECT_EQ(DataDir(), m_user);
+    EXPECT_EQ(ReadFile(m_user / "testwrit.tmp"), "precious");  // the probe never truncates
+    EXPECT_EQ(FilesIn(m_user), 1u);                             // and leaves nothing behind
+
+    // A user folder that cannot exist (its parent is a file) sends the data elsewhere.
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = oldXdg != nullptr ? oldXdg : "";
+    setenv("XDG_DATA_HOME", (m_root / "xdg").c_str(), 1);
+    WriteFile(m_root / "plainfile", "x");
+    setenv("PELZO_HOME", (m_root / "plainfile" / "user").c_str(), 1);
+    EXPECT_EQ(UserDir(), fs::path());
+    EXPECT_EQ(DataDir(), m_root / "xdg" / "morvelia" / "PELZO2");
+    EXPECT_TRUE(fs::is_directory(m_root / "xdg" / "morvelia" / "PELZO2"));
+    if (oldXdg != nullptr) {
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+}
+
+TEST_F(FileAccess, UserFileWinsOverShippedFile) {
+    WriteFile(m_shipped / "tipo1" / "cane.ex", "shipped");
+    WriteFile(m_shipped / "tipo1" / "gatto.ex", "shipped");
+    WriteFile(m_user / "tipo1" / "cane.ex", "user");
+    EXPECT_EQ(FindForRead("tipo1\\cane.ex"), m_user / "tipo1" / "cane.ex");
+    EXPECT_EQ(FindForRead("tipo1\\gatto.ex"), m_shipped / "tipo1" / "gatto.ex");
+    EXPECT_EQ(FindForRead("tipo1\\topo.ex"), std::nullopt);
+    EXPECT_EQ(FindForRead(""), std::nullopt);
+    EXPECT_FALSE(IsShippedOnly("tipo1\\cane.ex"));
+    EXPECT_TRUE(IsShippedOnly("tipo1\\gatto.ex"));
+    EXPECT_FALSE(IsShippedOnly("tipo1\\topo.ex"));
+    EXPECT_EQ(ReadWholeFile("tipo1\\gatto.ex"), std::vector<std::uint8_t>({'s', 'h', 'i', 'p', 'p', 'e', 'd'}));
+    EXPECT_EQ(ReadWholeFile("tipo1\\gatto.ex", 3), std::nullopt);
+    EXPECT_EQ(OpenForRead("tipo1"), nullptr);  // a folder is not a file
+
+    // An absolute stored path names that file and nothing else.
+    const std::string absolute = StoredPath(m_shipped / "tipo1" / "gatto.ex");
+    EXPECT_EQ(FindForRead(absolute), m_shipped / "tipo1" / "gatto.ex");
+}
+
+TEST_F(FileAccess, LetterCaseIsIgnoredOnlyWhenTheExactNameIsMissing) {
+    WriteFile(m_shipped / "TIPO2" / "Cane.EX", "case");
+    WriteFile(m_user / "tipo3" / "a.ex", "lower");
+    WriteFile(m_user / "tipo3" / "A.ex", "upper");
+    EXPECT_EQ(FindForRead("tipo2\\cane.ex"), m_shipped / "TIPO2" / "Cane.EX");
+    EXPECT_EQ(FindForRead("tipo3\\A.ex"), m_user / "tipo3" / "A.ex");
+    EXPECT_EQ(FindForRead("tipo3\\a.ex"), m_user / "tipo3" / "a.ex");
+    EXPECT_EQ(FindForRead("tipo2\\cane.exx"), std::nullopt);
+}
+
+TEST_F(FileAccess, WritesGoToTheUserFolder) {
+    WriteFile(m_shipped / "liste" / "base.lst", "shipped");
+    const fs::path target = PathForWrite("liste\\base.lst");
+    EXPECT_EQ(target, m_user / "liste" / "base.lst");
+    EXPECT_TRUE(fs::is_directory(m_user / "liste"));
+    const std::string text = "mine";
+    ASSERT_TRUE(SaveFileAtomically("liste\\base.lst", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+    EXPECT_EQ(ReadFile(m_user / "liste" / "base.lst"), "mine");
+    EXPECT_EQ(ReadFile(m_shipped / "liste" / "base.lst"), "shipped");
+
+    // A user folder spelled in another case is reused, not doubled.
+    WriteFile(m_user / "Tipo4" / "x.ex", "x");
+    EXPECT_EQ(PathForWrite("tipo4\\y.ex"), m_user / "Tipo4" / "y.ex");
+
+    EXPECT_TRUE(RemoveUserFile("liste\\base.lst"));
+    EXPECT_FALSE(RemoveUserFile("liste\\base.lst"));  // only the shipped one is left
+    EXPECT_TRUE(fs::exists(m_shipped / "liste" / "base.lst"));
+
+    EXPECT_TRUE(MakeDirIfMissing("nuova"));
+    EXPECT_TRUE(fs::is_directory(m_user / "nuova"));
+    EXPECT_TRUE(MakeDirIfMissing("nuova"));
+}
+
+TEST_F(FileAccess, ListingsMergeBothFolders) {
+    WriteFile(m_shipped / "tipo1" / "b.ex", "s");
+    WriteFile(m_shipped / "tipo1" / "c.ex", "s");
+    WriteFile(m_user / "tipo1" / "a.ex", "u");
+    WriteFile(m_user / "tipo1" / "b.ex", "u");
+    fs::create_directories(m_shipped / "tipo1" / "sub");
+    const std::vector<DirEntry> entries = ListFolder("tipo1");
+    std::vector<std::string> described;
+    for (const DirEntry& e : entries) {
+        described.push_back(e.name + (e.isDir ? "/" : "") + (e.shipped ? " shipped" : " user"));
+    }
+    EXPECT_EQ(described, (std::vector<std::string>{"a.ex user", "b.ex user", "c.ex shipped", "sub/ shipped"}));
+    EXPECT_TRUE(ListFolder("nowhere").empty());
+}
+
+TEST_F(FileAccess, AtomicReplaceKeepsTheOldFileWhenWritingFails) {
+    const fs::path target = m_user / "registry.bin";
+    WriteFile(target, "old contents");
+    EXPECT_FALSE(ReplaceFileAtomically(target, [](std::FILE* f) {
+        std::fputs("half", f);
+        return false;
+    }));
+    EXPECT_EQ(ReadFile(target), "old contents");
+    EXPECT_EQ(FilesIn(m_user), 1u);  // no temporary file left behind
+
+    const std::vector<std::uint8_t> fresh = {'n', 'e', 'w'};
+    EXPECT_TRUE(ReplaceFileAtomically(target, fresh));
+    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_EQ(FilesIn(m_user), 1u);
+    EXPECT_TRUE(ReplaceFileAtomically(target, std::vector<std::uint8_t>{}));
+    EXPECT_EQ(ReadFile(target), "");
+
+    EXPECT_FALSE(ReplaceFileAtomically(m_root / "no" / "such" / "folder.bin", fresh));
+}
+
+TEST_F(FileAccess, CurrentDirIsAStoredPathWithATrailingSeparator) {
+    const fs::path old = fs::current_path();
+    ASSERT_TRUE(EnterUserDir());
+    EXPECT_EQ(fs::current_path(), fs::canonical(m_user));
+    const std::string dir = CurrentDirSlash();
+    EXPECT_EQ(dir, StoredPath(fs::current_path()) + "\\");
+    fs::current_path(old);
+}
+
+} // namespace
+} // namespace pelzo
