@@ -18,6 +18,14 @@ std::optional<int> Number(std::string_view s) {
     return value;
 }
 
+// A comment starts with a "#" that begins a word ("F#4" is a note).
+std::size_t CommentStart(const std::string& line) {
+    for (std::size_t k = 0; k < line.size(); ++k)
+        if (line[k] == '#' && (k == 0 || line[k - 1] == ' ' || line[k - 1] == '\t'))
+            return k;
+    return line.size();
+}
+
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);
@@ -42,8 +50,7 @@ public:
         std::string line;
         while (std::getline(in, line)) {
             ++m_line;
-            if (auto hash = line.find('#'); hash != std::string::npos)
-                line.erase(hash);
+            line.erase(CommentStart(line));
             const auto words = Words(line);
             if (!words.empty())
                 Statement(words);
@@ -83,6 +90,11 @@ private:
             if (!value || *value < low || *value > high)
                 return Error(key + " must be a number from " + std::to_string(low) + " to " + std::to_string(high));
             (key == "bpm" ? m_module.bpm : m_module.speed) = static_cast<std::uint16_t>(*value);
+        } else if (key == "volume" && w.size() == 2) {
+            const auto value = Number(w[1]);
+            if (!value || *value < 0 || *value > 64)
+                return Error("volume must be a number from 0 to 64");
+            m_master = *value;
         } else if (key == "instrument" && w.size() == 4) {
             Instrument(w[1], w[2], w[3]);
         } else if (key == "channel" && w.size() == 3) {
@@ -214,13 +226,27 @@ private:
                 m_module.orders.push_back(found->second);
             }
         }
+        ApplyMasterVolume();
         if (m_errors.empty() && m_module.orders.empty())
             Error("the score has no order");
         if (m_module.patterns.size() > 256 || m_module.orders.size() > 256)
             Error("a tune has at most 256 patterns and 256 orders");
     }
 
+    // The whole tune's loudness scales every instrument's and note's volume,
+    // so a tune is made quieter without touching its balance.
+    void ApplyMasterVolume() {
+        const auto scale = [this](int v) { return static_cast<std::uint8_t>((v * m_master + 32) / 64); };
+        for (auto& instrument : m_module.instruments)
+            instrument.volume = scale(instrument.volume);
+        for (auto& pattern : m_module.patterns)
+            for (auto& cell : pattern.cells)
+                if (cell.volume != 0)
+                    cell.volume = static_cast<std::uint8_t>(0x10 + scale(cell.volume - 0x10));
+    }
+
     std::string m_fileName;
+    int m_master = 64;
     std::size_t m_line = 0;
     XmModule m_module;
     std::vector<std::string> m_errors;

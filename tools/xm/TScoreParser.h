@@ -2,10 +2,11 @@
 
 // Reads a tune written as a small text score and builds the module.
 //
-//     # a comment
+//     # a comment (a "#" that begins a word starts one)
 //     name     Helicopter
 //     bpm      104            beats a minute (4 rows make a beat at speed 6)
 //     speed    6              ticks a row
+//     volume   40             the whole tune's loudness, 0..64 (default 64)
 //     instrument lead square 40     name, kind (see TInstrumentSynth), volume 0..64
 //     instrument k    kick   36
 //     channel 1 lead          the instrument a channel's notes play
