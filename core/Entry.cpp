@@ -28,7 +28,7 @@ int RunPelzo(int argc, const char* const* argv, const TProgramParts& parts)
             FatalError("Non esiste il profilo di ", name);
         }
     }
-    auto app = std::make_unique<TApp>("PELZO2", "resource.bin", "pelzo.str");
+    auto app = std::make_unique<TApp>("PELZO2", "resource.bin", "pelzo.str", parts.startAudio);
     const auto& make = profileNamed ? parts.gameContext : parts.menuContext;
     if (make) {
         SetInner(*app, make(*app));

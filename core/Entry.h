@@ -13,6 +13,7 @@ namespace pelzo {
 
 class TApp;
 class TContext;
+class TRunningService;
 
 struct TProgramParts {
     // Looks a profile name up in the user registry and makes it the current
@@ -20,6 +21,8 @@ struct TProgramParts {
     std::function<bool(std::string_view)> lookupProfile;
     // The game for the profile named on the command line.
     std::function<std::unique_ptr<TContext>(TApp&)> gameContext;
+    // Starts the sound system (see TApp::AudioStarter); empty: the bare device.
+    std::function<std::unique_ptr<TRunningService>(bool open)> startAudio;
     // The first screen without a profile.
     std::function<std::unique_ptr<TContext>(TApp&)> menuContext;
 };

@@ -22,16 +22,23 @@ private:
     bool m_running = false;
 };
 
+// Something started at start-up and stopped when destroyed; lets the
+// executable hand in services of higher subsystems (the sound system).
+class TRunningService {
+public:
+    virtual ~TRunningService() = default;
+};
+
 // The audio device: 11025 Hz, signed 16-bit little-endian, mono. Closing
 // halts every channel first.
-class TAudioDevice final {
+class TAudioDevice final : public TRunningService {
 public:
     static constexpr int kFrequency = 11025;
     static constexpr Uint16 kFormat = AUDIO_S16LSB;
     static constexpr int kChannels = 1;
 
     TAudioDevice();
-    ~TAudioDevice();
+    ~TAudioDevice() override;
     TAudioDevice(const TAudioDevice&) = delete;
     TAudioDevice& operator=(const TAudioDevice&) = delete;
     [[nodiscard]] bool Open() const { return m_open; }

@@ -42,7 +42,7 @@ TApp* Application()
     return g_app;
 }
 
-TApp::TApp(std::string appId, std::string archivePath, std::string stringTablePath)
+TApp::TApp(std::string appId, std::string archivePath, std::string stringTablePath, AudioStarter startAudio)
     : m_appId(std::move(appId)), m_archivePath(std::move(archivePath)),
       m_stringTablePath(std::move(stringTablePath))
 {
@@ -72,11 +72,16 @@ TApp::TApp(std::string appId, std::string archivePath, std::string stringTablePa
     // 6. Window and screen.
     OpenDisplay();
     // 7. Audio device.
-    if (m_config.audio) {
-        m_audio = std::make_unique<TAudioDevice>();
-        if (!m_audio->Open()) {
-            FatalError(GetText(1, 2), SDL_GetError());
+    if (startAudio) {
+        m_audio = startAudio(m_config.audio);
+    } else if (m_config.audio) {
+        auto device = std::make_unique<TAudioDevice>();
+        if (device->Open()) {
+            m_audio = std::move(device);
         }
+    }
+    if (m_config.audio && !m_audio) {
+        FatalError(GetText(1, 2), SDL_GetError());
     }
     // 8. Random seed.
     SeedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -90,10 +95,11 @@ TApp::TApp(std::string appId, std::string archivePath, std::string stringTablePa
     SetWindowIcon();
     LoadPointer();
     LoadDefaultFont();
-    CreateMouse();
-    // 16. A fresh command queue and input state.
-    ClearCommands();
+    // The input state starts afresh; the pointer then starts at the centre.
     EventPoller().Reset();
+    CreateMouse();
+    // 16. An empty command queue; the loops draw through this object.
+    ClearCommands();
     SetFrameStep(this);
     m_loopInstalled = TUndo([] {
         SetFrameStep(nullptr);

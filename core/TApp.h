@@ -35,9 +35,14 @@ public:
     // The pointer picture's transparent pixel value.
     static constexpr std::uint32_t kPointerKey = 24;
 
+    // Opens the audio device (when `open`, else only what works without one)
+    // and keeps it until destroyed; null when the device could not be opened.
+    using AudioStarter = std::function<std::unique_ptr<TRunningService>(bool open)>;
+
     // An empty string table path takes the table from archive entry (1,0);
-    // "pelzo.str" is looked up in the folder of the chosen language.
-    TApp(std::string appId, std::string archivePath, std::string stringTablePath);
+    // "pelzo.str" is looked up in the folder of the chosen language. Without
+    // an audio starter the device is opened here and nothing more.
+    TApp(std::string appId, std::string archivePath, std::string stringTablePath, AudioStarter startAudio = {});
     ~TApp() override;
 
     void HandleEvent(TEvent& event) override;
@@ -104,7 +109,7 @@ private:
     std::unique_ptr<TSdlDisplay> m_display;
     std::unique_ptr<TScreen> m_screen;
     TUndo m_screenInstalled;
-    std::unique_ptr<TAudioDevice> m_audio;
+    std::unique_ptr<TRunningService> m_audio;
     TUndo m_textInput;
     std::array<SDL_Color, 256> m_palette{};
     TUndo m_paletteCleared;

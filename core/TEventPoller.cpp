@@ -32,7 +32,10 @@ bool RepeatTick(std::uint32_t& time, bool& repeating)
 bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed)
 {
     typed = 0;
-    while (SDL_PollEvent(&event) != 0) {
+    // Pump and take one event at a time. SDL_PollEvent would also queue a
+    // sentinel that makes events pushed after it wait one more turn.
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         switch (event.type) {
         case SDL_MOUSEMOTION:
             // Letterbox scaling gives positions in screen coordinates; the
