@@ -3,6 +3,7 @@
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/FileAccess.h"
+#include "base/Latin1.h"
 #include "base/TDataFile.h"
 #include "base/TStringTable.h"
 
@@ -48,9 +49,20 @@ std::unique_ptr<TDataFile> OpenProfileRegistry()
 bool LookupProfile(std::string_view name)
 {
     TProfileSettings found{};
-    if (!TDataFile::LookupProfile(DataDir(), name, RecordBytes(found)))
+    if (TDataFile::LookupProfile(DataDir(), name, RecordBytes(found))) {
+        SetProfileName(name);
+        currentProfile = found;
+        return true;
+    }
+    // Names are stored in ISO 8859-1, but a command line (a terminal, a desktop
+    // launcher) brings UTF-8: "Mirò" must still find "Mir\xf2". Only a name that
+    // converts without loss is tried again.
+    const std::string latin1 = Utf8ToLatin1(name);
+    if (latin1 == name || Latin1ToUtf8(latin1) != name)
         return false;
-    SetProfileName(name);
+    if (!TDataFile::LookupProfile(DataDir(), latin1, RecordBytes(found)))
+        return false;
+    SetProfileName(latin1);
     currentProfile = found;
     return true;
 }

@@ -37,7 +37,9 @@ void ResetCurrentProfile();
 
 // Looks `name` up in the registry without regard to case. When found, the name
 // as given (cut to 31 characters) becomes profileName, the stored record the
-// current profile, and the result is true; otherwise nothing changes.
+// current profile, and the result is true; otherwise nothing changes. A UTF-8
+// name (from a terminal or a desktop launcher) also finds the profile stored
+// under its ISO 8859-1 spelling, which then becomes profileName.
 bool LookupProfile(std::string_view name);
 
 // Stores the current profile under profileName: overwrites the registered

@@ -74,6 +74,7 @@ bool WriteTextFile(const std::string& path, std::string_view text)
 } // namespace pelzo::brevotan
 
 using namespace pelzo::brevotan;
+using pelzo::Latin1ToUtf8;
 
 BREVOTAN_EXPORT int GetSpecialFolderPath(int folderId, char* buffer)
 {

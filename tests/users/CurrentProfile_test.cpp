@@ -147,6 +147,18 @@ TEST_F(CurrentProfileTest, AStoredProfileIsFoundByLookupUnderAnySpelling)
     EXPECT_EQ(Bytes(currentProfile), Bytes(Patterned()));
 }
 
+TEST_F(CurrentProfileTest, AUtf8CommandLineFindsTheLatin1Name)
+{
+    SetName("Mir\xf2");
+    currentProfile.music = 0;
+    ASSERT_TRUE(StoreProfile(false));
+    ResetCurrentProfile();
+    EXPECT_FALSE(LookupProfile("Mir\xe2\x82\xac")); // a character ISO 8859-1 lacks
+    EXPECT_TRUE(LookupProfile("MIR\xc3\xb2"));
+    EXPECT_STREQ(profileName, "MIR\xf2");
+    EXPECT_EQ(currentProfile.music, 0);
+}
+
 TEST_F(CurrentProfileTest, StoringAgainUpdatesTheEntryAndCanSelectItForTheLog)
 {
     SetName("Luca");
