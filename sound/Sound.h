@@ -1,0 +1,32 @@
+#pragma once
+
+// The sound operations the game calls, on the program's one TSoundSystem.
+// Without one (before start-up, after shutdown) they do nothing and
+// SoundBusy() is false.
+
+#include <string_view>
+
+namespace pelzo {
+
+// Opens the sound archive for a new game and takes the switches from the
+// current profile; false when the archive cannot be opened (the caller's
+// fatal error "Can't load resources:" "wave.bin").
+[[nodiscard]] bool LoadSoundArchive();
+void PlayEffectSound(int group, int id);
+void PlayFeedbackSound(int group, int id);
+void StopEffectSound();
+void StopFeedbackSound();
+void StopAllSounds();
+[[nodiscard]] bool SoundBusy();
+void HaltAllChannels();
+void PauseSounds();
+void ResumeSounds();
+
+void LoadMusic(std::string_view storedPath);
+void PlayMusic();
+void PauseMusic();
+void ResumeMusic();
+void HaltMusic();
+void FreeMusic();
+
+} // namespace pelzo

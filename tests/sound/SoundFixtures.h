@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace pelzo::test {
+
+// A RIFF WAVE file of 16-bit PCM samples (a quiet square wave).
+[[nodiscard]] std::vector<std::uint8_t> MakeWav(int frequency, int channels, std::uint32_t milliseconds);
+
+// The smallest tracker module the mixer plays: one empty pattern, looping.
+[[nodiscard]] std::vector<std::uint8_t> MakeModule();
+
+// A scratch folder removed again at the end of the test; PELZO_HOME and
+// PELZO_DATA_DIR point into it while it lives.
+class ScratchFolder final {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace pelzo::test
