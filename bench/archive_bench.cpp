@@ -23,9 +23,9 @@ constexpr std::uint16_t kStoredType = 2;
 // entries picture-like (long runs, packed), half noise (stored).
 class ScratchArchive final {
 public:
-    ScratchArchive()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelzo-bench-XXXXXX").string();
+    ScratchArchive() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pelzo-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             return;
         }
@@ -37,22 +37,23 @@ public:
             for (std::size_t j = 0; j < runs.size(); ++j) {
                 runs[j] = static_cast<std::uint8_t>((j / 97) % 5);
             }
-            writer.Add(kPackedType, static_cast<std::uint16_t>(i), "pic" + std::to_string(i), std::move(runs));
+            writer.Add(kPackedType, static_cast<std::uint16_t>(i), "pic" + std::to_string(i),
+                       std::move(runs));
         }
         for (int i = 0; i < kEntries; ++i) {
             std::vector<std::uint8_t> noise(kEntryBytes);
             for (auto& b : noise) {
                 b = static_cast<std::uint8_t>(random());
             }
-            writer.Add(kStoredType, static_cast<std::uint16_t>(i), "wav" + std::to_string(i), std::move(noise));
+            writer.Add(kStoredType, static_cast<std::uint16_t>(i), "wav" + std::to_string(i),
+                       std::move(noise));
         }
         m_path = m_folder / "bench.bin";
         if (!writer.WriteFile(m_path)) {
             m_path.clear();
         }
     }
-    ~ScratchArchive()
-    {
+    ~ScratchArchive() {
         std::error_code ignored;
         if (!m_folder.empty()) {
             std::filesystem::remove_all(m_folder, ignored);
@@ -68,14 +69,12 @@ private:
     std::filesystem::path m_path;
 };
 
-ScratchArchive& Archive()
-{
+ScratchArchive& Archive() {
     static ScratchArchive archive;
     return archive;
 }
 
-void BM_ArchiveOpen(benchmark::State& state)
-{
+void BM_ArchiveOpen(benchmark::State& state) {
     if (Archive().Path().empty()) {
         state.SkipWithError("scratch archive not written");
         return;
@@ -87,8 +86,7 @@ void BM_ArchiveOpen(benchmark::State& state)
 }
 BENCHMARK(BM_ArchiveOpen);
 
-void BM_ArchiveReadEntries(benchmark::State& state)
-{
+void BM_ArchiveReadEntries(benchmark::State& state) {
     auto file = Archive().Path().empty() ? nullptr : TJoinFile::Load(Archive().Path().string());
     if (!file) {
         state.SkipWithError("scratch archive not readable");

@@ -24,17 +24,17 @@ namespace {
 class CopyingSink final : public DisplaySink {
 public:
     CopyingSink(int width, int height)
-        : m_pitch(static_cast<std::size_t>(width) * 2), m_frame(m_pitch * static_cast<std::size_t>(height))
-    {
-    }
-    void Upload(const SDL_Surface& surface, const SDL_Rect& rect) override
-    {
+        : m_pitch(static_cast<std::size_t>(width) * 2),
+          m_frame(m_pitch * static_cast<std::size_t>(height)) {}
+    void Upload(const SDL_Surface& surface, const SDL_Rect& rect) override {
         const auto* source = static_cast<const std::uint8_t*>(surface.pixels);
         const auto rowBytes = static_cast<std::size_t>(rect.w) * 2;
         for (int y = rect.y; y < rect.y + rect.h; ++y) {
-            const std::size_t from = static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.pitch) +
-                                     static_cast<std::size_t>(rect.x) * 2;
-            const std::size_t to = static_cast<std::size_t>(y) * m_pitch + static_cast<std::size_t>(rect.x) * 2;
+            const std::size_t from =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.pitch) +
+                static_cast<std::size_t>(rect.x) * 2;
+            const std::size_t to =
+                static_cast<std::size_t>(y) * m_pitch + static_cast<std::size_t>(rect.x) * 2;
             std::memcpy(m_frame.data() + to, source + from, rowBytes);
         }
         benchmark::DoNotOptimize(m_frame.data());
@@ -45,8 +45,7 @@ private:
     std::vector<std::uint8_t> m_frame;
 };
 
-const char* TrueTypePath()
-{
+const char* TrueTypePath() {
     static const char* const candidates[] = {
         "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -61,8 +60,7 @@ const char* TrueTypePath()
 
 constexpr const char* kLine = "Metti in ordine le figure: dalla pi\xf9 piccola alla pi\xf9 grande";
 
-void BM_ClearAndFlush(benchmark::State& state)
-{
+void BM_ClearAndFlush(benchmark::State& state) {
     auto screen = TScreen::Create();
     CopyingSink sink(screen->Width(), screen->Height());
     screen->SetSink(&sink);
@@ -76,10 +74,10 @@ void BM_ClearAndFlush(benchmark::State& state)
 }
 BENCHMARK(BM_ClearAndFlush);
 
-void BM_HundredBevelledBoxes(benchmark::State& state)
-{
+void BM_HundredBevelledBoxes(benchmark::State& state) {
     auto screen = TScreen::Create();
-    const BevelStyle style{.sunken = state.range(0) == 1, .outlined = true, .rounded = state.range(0) == 2};
+    const BevelStyle style{
+        .sunken = state.range(0) == 1, .outlined = true, .rounded = state.range(0) == 2};
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
             const int x = (i % 10) * 80;
@@ -93,8 +91,7 @@ void BM_HundredBevelledBoxes(benchmark::State& state)
 }
 BENCHMARK(BM_HundredBevelledBoxes)->Arg(0)->Arg(1)->Arg(2);
 
-void DrawLines(benchmark::State& state, TScreen& screen, TFont& font)
-{
+void DrawLines(benchmark::State& state, TScreen& screen, TFont& font) {
     screen.SetFont(&font);
     screen.SetColour(0);
     screen.SetAlignment(HAlign::Centre, VAlign::Centre);
@@ -107,8 +104,7 @@ void DrawLines(benchmark::State& state, TScreen& screen, TFont& font)
     state.SetItemsProcessed(state.iterations() * 10);
 }
 
-void BM_TrueTypeText(benchmark::State& state)
-{
+void BM_TrueTypeText(benchmark::State& state) {
     auto screen = TScreen::Create();
     auto font = TFont::OpenTrueType(TrueTypePath(), static_cast<int>(state.range(0)));
     if (!screen || !font) {
@@ -119,8 +115,7 @@ void BM_TrueTypeText(benchmark::State& state)
 }
 BENCHMARK(BM_TrueTypeText)->Arg(20)->Arg(32);
 
-void BM_BitmapFontText(benchmark::State& state)
-{
+void BM_BitmapFontText(benchmark::State& state) {
     auto screen = TScreen::Create();
     auto session = std::make_unique<TtfSession>();
     FontPtr face{TTF_OpenFont(TrueTypePath(), static_cast<int>(state.range(0)))};
@@ -138,8 +133,7 @@ void BM_BitmapFontText(benchmark::State& state)
 }
 BENCHMARK(BM_BitmapFontText)->Arg(20)->Arg(32);
 
-void BM_TextWidth(benchmark::State& state)
-{
+void BM_TextWidth(benchmark::State& state) {
     auto font = TFont::OpenTrueType(TrueTypePath(), 20);
     if (!font) {
         state.SkipWithError("no TrueType font");

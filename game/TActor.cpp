@@ -7,22 +7,21 @@ namespace pelzo {
 
 TActor::~TActor() = default;
 
-void TActor::SetShape(SDL_Surface* shape) { m_shape = shape; }
+void TActor::SetShape(SDL_Surface* shape) {
+    m_shape = shape;
+}
 
-void TActor::MoveTo(int x, int y)
-{
+void TActor::MoveTo(int x, int y) {
     m_x = x;
     m_y = y;
 }
 
-void TActor::MoveBy(int dx, int dy)
-{
+void TActor::MoveBy(int dx, int dy) {
     m_x += dx;
     m_y += dy;
 }
 
-void TActor::SaveBackground()
-{
+void TActor::SaveBackground() {
     TScreen* screen = ActiveScreen();
     if (m_shape == nullptr || screen == nullptr) {
         return;
@@ -44,22 +43,19 @@ void TActor::SaveBackground()
     }
 }
 
-void TActor::Show()
-{
+void TActor::Show() {
     SaveBackground();
     Draw();
 }
 
-void TActor::Draw()
-{
+void TActor::Draw() {
     TScreen* screen = ActiveScreen();
     if (m_shape != nullptr && screen != nullptr) {
         screen->PutImage(m_x, m_y, *m_shape);
     }
 }
 
-void TActor::RestoreBackground()
-{
+void TActor::RestoreBackground() {
     TScreen* screen = ActiveScreen();
     if (m_background && screen != nullptr) {
         screen->PutImage(m_savedX, m_savedY, *m_background);

@@ -3,8 +3,7 @@
 namespace pelzo {
 namespace {
 
-template <typename F> void ForEachActor(TList& list, F&& fn)
-{
+template <typename F> void ForEachActor(TList& list, F&& fn) {
     list.ForEach([&fn](TList&, TElement& element, int) {
         // The base class accepts any element; one that is no actor has
         // nothing to draw and is passed over.
@@ -16,14 +15,12 @@ template <typename F> void ForEachActor(TList& list, F&& fn)
 
 } // namespace
 
-void TActorList::ShowAll()
-{
+void TActorList::ShowAll() {
     ForEachActor(*this, [](TActor& actor) { actor.SaveBackground(); });
     ForEachActor(*this, [](TActor& actor) { actor.Draw(); });
 }
 
-void TActorList::RestoreAll()
-{
+void TActorList::RestoreAll() {
     ForEachActor(*this, [](TActor& actor) { actor.RestoreBackground(); });
 }
 

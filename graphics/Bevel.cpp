@@ -17,8 +17,7 @@ struct BevelColours {
     std::uint32_t outline;
 };
 
-BevelColours ChooseColours(const TScreen& screen, const BevelStyle& style) noexcept
-{
+BevelColours ChooseColours(const TScreen& screen, const BevelStyle& style) noexcept {
     const bool sunken = style.sunken || style.pressed;
     BevelColours c{};
     if (style.activeEnabled) {
@@ -38,13 +37,12 @@ BevelColours ChooseColours(const TScreen& screen, const BevelStyle& style) noexc
     return c;
 }
 
-void Fill(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t pixel) noexcept
-{
+void Fill(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t pixel) noexcept {
     screen.FillArea(Rect::Sorted(x1, y1, x2, y2), pixel);
 }
 
-void DrawRounded(TScreen& screen, const Rect& b, const BevelColours& c, const BevelStyle& style) noexcept
-{
+void DrawRounded(TScreen& screen, const Rect& b, const BevelColours& c,
+                 const BevelStyle& style) noexcept {
     const int r = kBevelOuterRadius;
     const int ri = kBevelInnerRadius;
     const int mid = (b.x1 + b.x2) / 2;
@@ -86,8 +84,7 @@ void DrawRounded(TScreen& screen, const Rect& b, const BevelColours& c, const Be
 }
 
 void DrawSquare(TScreen& screen, const Rect& b, int d, const BevelColours& c,
-                const BevelStyle& style) noexcept
-{
+                const BevelStyle& style) noexcept {
     const int o = style.outlined ? 1 : 0;
     if (style.pressed) {
         Fill(screen, b.x1 + o, b.y1 + o, b.x2 - o, b.y1 + o, c.dark);
@@ -113,8 +110,7 @@ void DrawSquare(TScreen& screen, const Rect& b, int d, const BevelColours& c,
 } // namespace
 
 void DrawBevelBox(TScreen& screen, int x1, int y1, int x2, int y2, int border,
-                  const BevelStyle& style) noexcept
-{
+                  const BevelStyle& style) noexcept {
     const Rect box = Rect::Sorted(x1, y1, x2, y2);
     const BevelColours colours = ChooseColours(screen, style);
     if (style.rounded) {

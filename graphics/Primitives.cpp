@@ -17,20 +17,17 @@ constexpr long long kMaxRadius = 32767;
 // figure marks exactly what it changed.
 class PixelWriter final {
 public:
-    PixelWriter(TScreen& screen, std::uint32_t pixel) noexcept : m_screen(screen), m_pixel(pixel)
-    {
+    PixelWriter(TScreen& screen, std::uint32_t pixel) noexcept : m_screen(screen), m_pixel(pixel) {
         m_screen.Lock();
     }
-    ~PixelWriter()
-    {
+    ~PixelWriter() {
         m_screen.Unlock();
         m_screen.MarkDirty(m_written);
     }
     PixelWriter(const PixelWriter&) = delete;
     PixelWriter& operator=(const PixelWriter&) = delete;
 
-    void Plot(long long x, long long y) noexcept
-    {
+    void Plot(long long x, long long y) noexcept {
         const Rect& clip = m_screen.Clip();
         if (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) {
             return;
@@ -47,8 +44,7 @@ private:
     Rect m_written;
 };
 
-int ClampToInt(long long v) noexcept
-{
+int ClampToInt(long long v) noexcept {
     if (v < std::numeric_limits<int>::min()) {
         return std::numeric_limits<int>::min();
     }
@@ -59,8 +55,7 @@ int ClampToInt(long long v) noexcept
 }
 
 void FillSpan(TScreen& screen, long long x1, long long y1, long long x2, long long y2,
-              std::uint32_t pixel) noexcept
-{
+              std::uint32_t pixel) noexcept {
     screen.FillArea(Rect::Sorted(ClampToInt(x1), ClampToInt(y1), ClampToInt(x2), ClampToInt(y2)),
                     pixel);
 }
@@ -69,8 +64,7 @@ void FillSpan(TScreen& screen, long long x1, long long y1, long long x2, long lo
 // giving the distances (dx, dy) from the centre: it starts at (0, ry) and ends
 // at (rx, 0). Region 1 steps along x while the slope is gentle, region 2
 // steps along y.
-template <typename Visit> void WalkQuarter(long long rx, long long ry, Visit&& visit)
-{
+template <typename Visit> void WalkQuarter(long long rx, long long ry, Visit&& visit) {
     if (rx > kMaxRadius || ry > kMaxRadius) {
         return;
     }
@@ -114,14 +108,12 @@ template <typename Visit> void WalkQuarter(long long rx, long long ry, Visit&& v
 
 } // namespace
 
-void PutPixel(TScreen& screen, int x, int y, std::uint32_t pixel) noexcept
-{
+void PutPixel(TScreen& screen, int x, int y, std::uint32_t pixel) noexcept {
     PixelWriter writer(screen, pixel);
     writer.Plot(x, y);
 }
 
-void DrawLine(TScreen& screen, int x1, int y1, int x2, int y2) noexcept
-{
+void DrawLine(TScreen& screen, int x1, int y1, int x2, int y2) noexcept {
     const std::uint32_t pixel = screen.Colour();
     if (x1 == x2 || y1 == y2) {
         screen.FillArea(Rect::Sorted(x1, y1, x2, y2), pixel);
@@ -161,8 +153,7 @@ void DrawLine(TScreen& screen, int x1, int y1, int x2, int y2) noexcept
     screen.MarkDirty(x1, y1, x2, y2);
 }
 
-void DrawRect(TScreen& screen, int x1, int y1, int x2, int y2) noexcept
-{
+void DrawRect(TScreen& screen, int x1, int y1, int x2, int y2) noexcept {
     const Rect r = Rect::Sorted(x1, y1, x2, y2);
     const std::uint32_t pixel = screen.Colour();
     screen.FillArea(Rect{r.x1, r.y1, r.x2, r.y1}, pixel);
@@ -171,14 +162,12 @@ void DrawRect(TScreen& screen, int x1, int y1, int x2, int y2) noexcept
     screen.FillArea(Rect{r.x2, r.y1, r.x2, r.y2}, pixel);
 }
 
-void FillBox(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t c) noexcept
-{
+void FillBox(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t c) noexcept {
     screen.FillArea(Rect::Sorted(x1, y1, x2, y2), screen.MapColour(c));
 }
 
-void FillGradient(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t a,
-                  std::uint32_t b, int steps) noexcept
-{
+void FillGradient(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t a, std::uint32_t b,
+                  int steps) noexcept {
     if (steps < 1) {
         return;
     }
@@ -193,22 +182,19 @@ void FillGradient(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t
         return static_cast<std::uint8_t>(ca + (cb - ca) * i / (steps - 1));
     };
     for (int i = 0; i < steps; ++i) {
-        const std::uint32_t pixel =
-            screen.RgbToPixel(channel(from.r, to.r, i), channel(from.g, to.g, i), channel(from.b, to.b, i));
+        const std::uint32_t pixel = screen.RgbToPixel(
+            channel(from.r, to.r, i), channel(from.g, to.g, i), channel(from.b, to.b, i));
         FillSpan(screen, left + w * i / steps, y1, left + w * (i + 1) / steps, y2, pixel);
     }
 }
 
-void DrawArc(TScreen& screen, int cx, int cy, int rx, int ry, int sx, int sy) noexcept
-{
+void DrawArc(TScreen& screen, int cx, int cy, int rx, int ry, int sx, int sy) noexcept {
     PixelWriter writer(screen, screen.Colour());
-    WalkQuarter(rx, ry, [&](long long dx, long long dy) {
-        writer.Plot(cx + sx * dx, cy + sy * dy);
-    });
+    WalkQuarter(rx, ry,
+                [&](long long dx, long long dy) { writer.Plot(cx + sx * dx, cy + sy * dy); });
 }
 
-void FillArc(TScreen& screen, int cx, int cy, int rx, int ry, int sx, int sy) noexcept
-{
+void FillArc(TScreen& screen, int cx, int cy, int rx, int ry, int sx, int sy) noexcept {
     const std::uint32_t pixel = screen.Colour();
     WalkQuarter(rx, ry, [&](long long dx, long long dy) {
         const long long y = cy + sy * dy;
@@ -216,8 +202,7 @@ void FillArc(TScreen& screen, int cx, int cy, int rx, int ry, int sx, int sy) no
     });
 }
 
-void DrawRoundRect(TScreen& screen, int x1, int y1, int x2, int y2, int r) noexcept
-{
+void DrawRoundRect(TScreen& screen, int x1, int y1, int x2, int y2, int r) noexcept {
     const Rect b = Rect::Sorted(x1, y1, x2, y2);
     DrawArc(screen, b.x1 + r, b.y1 + r, r, r, -1, -1);
     DrawArc(screen, b.x2 - r, b.y1 + r, r, r, 1, -1);
@@ -229,8 +214,7 @@ void DrawRoundRect(TScreen& screen, int x1, int y1, int x2, int y2, int r) noexc
     DrawLine(screen, b.x2, b.y1 + r, b.x2, b.y2 - r);
 }
 
-void FillRoundRect(TScreen& screen, int x1, int y1, int x2, int y2, int r) noexcept
-{
+void FillRoundRect(TScreen& screen, int x1, int y1, int x2, int y2, int r) noexcept {
     const Rect b = Rect::Sorted(x1, y1, x2, y2);
     FillArc(screen, b.x1 + r, b.y1 + r, r, r, -1, -1);
     FillArc(screen, b.x2 - r, b.y1 + r, r, r, 1, -1);
@@ -242,8 +226,7 @@ void FillRoundRect(TScreen& screen, int x1, int y1, int x2, int y2, int r) noexc
     FillSpan(screen, b.x2 - r, b.y1 + r, b.x2, b.y2 - r, pixel);
 }
 
-void DrawEllipse(TScreen& screen, int cx, int cy, int rx, int ry) noexcept
-{
+void DrawEllipse(TScreen& screen, int cx, int cy, int rx, int ry) noexcept {
     PixelWriter writer(screen, screen.Colour());
     WalkQuarter(rx, ry, [&](long long dx, long long dy) {
         writer.Plot(cx + dx, cy + dy);
@@ -259,8 +242,7 @@ void DrawEllipse(TScreen& screen, int cx, int cy, int rx, int ry) noexcept
     });
 }
 
-void FillEllipse(TScreen& screen, int cx, int cy, int rx, int ry) noexcept
-{
+void FillEllipse(TScreen& screen, int cx, int cy, int rx, int ry) noexcept {
     const std::uint32_t pixel = screen.Colour();
     WalkQuarter(rx, ry, [&](long long dx, long long dy) {
         FillSpan(screen, cx - dx, cy + dy, cx + dx, cy + dy, pixel);
@@ -271,8 +253,7 @@ void FillEllipse(TScreen& screen, int cx, int cy, int rx, int ry) noexcept
     });
 }
 
-void DitherBox(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t pixel) noexcept
-{
+void DitherBox(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t pixel) noexcept {
     const Rect area = Rect::Sorted(x1, y1, x2, y2).Intersected(screen.Clip());
     if (area.IsEmpty()) {
         return;

@@ -19,8 +19,8 @@ void DrawRect(TScreen& screen, int x1, int y1, int x2, int y2) noexcept;
 void FillBox(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t c) noexcept;
 // Shades from pixel value a at the left to b at the right in `steps`
 // vertical bands; nothing for steps < 1.
-void FillGradient(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t a,
-                  std::uint32_t b, int steps) noexcept;
+void FillGradient(TScreen& screen, int x1, int y1, int x2, int y2, std::uint32_t a, std::uint32_t b,
+                  int steps) noexcept;
 // One quarter of an ellipse: sx, sy (+1 or -1) choose the quarter, which runs
 // from (cx, cy + sy * ry) to (cx + sx * rx, cy).
 void DrawArc(TScreen& screen, int cx, int cy, int rx, int ry, int sx, int sy) noexcept;

@@ -4,8 +4,7 @@
 
 namespace pelzo {
 
-bool SaveSurfacePng(SDL_Surface& surface, const std::string& path)
-{
+bool SaveSurfacePng(SDL_Surface& surface, const std::string& path) {
     return IMG_SavePNG(&surface, path.c_str()) == 0;
 }
 

@@ -4,15 +4,13 @@
 
 namespace pelzo {
 
-bool TBitmapFont::HasMagic(std::span<const std::uint8_t> bytes) noexcept
-{
+bool TBitmapFont::HasMagic(std::span<const std::uint8_t> bytes) noexcept {
     ByteReader reader(bytes);
     const std::uint16_t magic = reader.U16();
     return reader.Ok() && magic == kMagic;
 }
 
-std::unique_ptr<TBitmapFont> TBitmapFont::FromBytes(std::span<const std::uint8_t> bytes)
-{
+std::unique_ptr<TBitmapFont> TBitmapFont::FromBytes(std::span<const std::uint8_t> bytes) {
     ByteReader reader(bytes);
     const std::uint16_t magic = reader.U16();
     reader.Skip(4);
@@ -71,20 +69,19 @@ std::unique_ptr<TBitmapFont> TBitmapFont::FromBytes(std::span<const std::uint8_t
     return font;
 }
 
-std::optional<TBitmapFont::Glyph> TBitmapFont::GlyphFor(unsigned char c) const noexcept
-{
+std::optional<TBitmapFont::Glyph> TBitmapFont::GlyphFor(unsigned char c) const noexcept {
     const int index = c - m_first;
     if (index < 0 || index >= CharCount()) {
         return std::nullopt;
     }
     const GlyphPlace& place = m_glyphs[static_cast<std::size_t>(index)];
-    const auto size = static_cast<std::size_t>(m_height) * static_cast<std::size_t>(place.bytesPerRow);
+    const auto size =
+        static_cast<std::size_t>(m_height) * static_cast<std::size_t>(place.bytesPerRow);
     return Glyph{place.width, place.bytesPerRow,
                  std::span<const std::uint8_t>(m_bytes).subspan(place.offset, size)};
 }
 
-int TBitmapFont::TextWidth(std::string_view text) const noexcept
-{
+int TBitmapFont::TextWidth(std::string_view text) const noexcept {
     int width = 0;
     for (const char ch : text) {
         if (const auto glyph = GlyphFor(static_cast<unsigned char>(ch))) {

@@ -39,8 +39,7 @@ public:
         // height x bytesPerRow bytes.
         std::span<const std::uint8_t> rows;
 
-        [[nodiscard]] bool IsSet(int column, int row) const noexcept
-        {
+        [[nodiscard]] bool IsSet(int column, int row) const noexcept {
             const auto index = static_cast<std::size_t>(row * bytesPerRow + column / 8);
             return (rows[index] & (0x80u >> (column % 8))) != 0;
         }
@@ -50,7 +49,8 @@ public:
     [[nodiscard]] static bool HasMagic(std::span<const std::uint8_t> bytes) noexcept;
     // Null when the block is truncated, of an unknown kind, or describes a
     // glyph that does not fit inside it.
-    [[nodiscard]] static std::unique_ptr<TBitmapFont> FromBytes(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static std::unique_ptr<TBitmapFont>
+    FromBytes(std::span<const std::uint8_t> bytes);
 
     [[nodiscard]] Kind FontKind() const noexcept { return m_kind; }
     [[nodiscard]] int FirstChar() const noexcept { return m_first; }

@@ -7,8 +7,7 @@
 
 namespace pelzo {
 
-std::unique_ptr<TFont> TFont::OpenTrueType(const std::string& path, int points)
-{
+std::unique_ptr<TFont> TFont::OpenTrueType(const std::string& path, int points) {
     if (points <= 0) {
         return nullptr;
     }
@@ -26,8 +25,7 @@ std::unique_ptr<TFont> TFont::OpenTrueType(const std::string& path, int points)
     return font;
 }
 
-std::unique_ptr<TFont> TFont::FromBitmapBytes(std::span<const std::uint8_t> bytes)
-{
+std::unique_ptr<TFont> TFont::FromBitmapBytes(std::span<const std::uint8_t> bytes) {
     auto bitmap = TBitmapFont::FromBytes(bytes);
     if (!bitmap) {
         return nullptr;
@@ -37,16 +35,14 @@ std::unique_ptr<TFont> TFont::FromBitmapBytes(std::span<const std::uint8_t> byte
     return font;
 }
 
-TFont::~TFont()
-{
+TFont::~TFont() {
     TScreen::ForgetFont(this);
     TScreenStateSaver::ForgetFont(this);
     // The face is closed before the session lets SDL_ttf go.
     m_trueType.reset();
 }
 
-int TFont::TextWidth(std::string_view text) const
-{
+int TFont::TextWidth(std::string_view text) const {
     if (text.empty()) {
         return 0;
     }
@@ -62,8 +58,7 @@ int TFont::TextWidth(std::string_view text) const
     return width;
 }
 
-int TFont::LineHeight() const noexcept
-{
+int TFont::LineHeight() const noexcept {
     if (m_bitmap) {
         return m_bitmap->Height();
     }

@@ -21,7 +21,8 @@ public:
     // Null when the file is not readable or is no font SDL_ttf can open.
     [[nodiscard]] static std::unique_ptr<TFont> OpenTrueType(const std::string& path, int points);
     // A bitmap font block (an archive entry); null when it is malformed.
-    [[nodiscard]] static std::unique_ptr<TFont> FromBitmapBytes(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static std::unique_ptr<TFont>
+    FromBitmapBytes(std::span<const std::uint8_t> bytes);
 
     ~TFont();
     TFont(const TFont&) = delete;

@@ -31,30 +31,30 @@ constexpr std::array<Rgb, TScreen::kColourCount> kColourTable{{
 constexpr std::array<int, TScreen::kRoleCount> kRoleTable{
     0, 22, 0, 3, 15, 2, 2, 3, 1, 4, 15, 3, 0, 7, 11, 15, 3, 2, 126, 0, 0, 0, 0, 0};
 
-TScreen*& ActiveSlot() noexcept
-{
+TScreen*& ActiveSlot() noexcept {
     static TScreen* active = nullptr;
     return active;
 }
 
 // Every live screen, so that a font being destroyed can take itself off
 // whichever screen still points at it. Normally this holds one screen.
-std::vector<TScreen*>& LiveScreens()
-{
+std::vector<TScreen*>& LiveScreens() {
     static std::vector<TScreen*> screens;
     return screens;
 }
 
-SDL_Rect ToSdl(const Rect& r) noexcept { return SDL_Rect{r.x1, r.y1, r.Width(), r.Height()}; }
+SDL_Rect ToSdl(const Rect& r) noexcept {
+    return SDL_Rect{r.x1, r.y1, r.Width(), r.Height()};
+}
 
 } // namespace
 
-std::unique_ptr<TScreen> TScreen::Create(int width, int height)
-{
+std::unique_ptr<TScreen> TScreen::Create(int width, int height) {
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
-    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565)};
+    SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565)};
     if (!surface) {
         return nullptr;
     }
@@ -66,17 +66,12 @@ std::unique_ptr<TScreen> TScreen::Create(int width, int height)
 }
 
 TScreen::TScreen(SurfacePtr surface, int width, int height)
-    : m_surface(std::move(surface)),
-      m_width(width),
-      m_height(height),
-      m_defaultClip{0, 0, width - 1, height - 1},
-      m_clip{m_defaultClip}
-{
+    : m_surface(std::move(surface)), m_width(width),
+      m_height(height), m_defaultClip{0, 0, width - 1, height - 1}, m_clip{m_defaultClip} {
     LiveScreens().push_back(this);
 }
 
-TScreen::~TScreen()
-{
+TScreen::~TScreen() {
     auto& live = LiveScreens();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (ActiveSlot() == this) {
@@ -84,8 +79,7 @@ TScreen::~TScreen()
     }
 }
 
-std::uint32_t TScreen::MapColour(std::uint32_t c) const noexcept
-{
+std::uint32_t TScreen::MapColour(std::uint32_t c) const noexcept {
     if (c == 0 || c >= kColourCount) {
         return c;
     }
@@ -93,40 +87,34 @@ std::uint32_t TScreen::MapColour(std::uint32_t c) const noexcept
     return RgbToPixel(rgb.r, rgb.g, rgb.b);
 }
 
-int TScreen::RoleColourValue(int role) noexcept
-{
+int TScreen::RoleColourValue(int role) noexcept {
     if (role < 0 || role >= kRoleCount) {
         return 0;
     }
     return kRoleTable[static_cast<std::size_t>(role)];
 }
 
-std::uint32_t TScreen::UiColour(int role) const noexcept
-{
+std::uint32_t TScreen::UiColour(int role) const noexcept {
     return MapColour(static_cast<std::uint32_t>(RoleColourValue(role)));
 }
 
-SDL_Color TScreen::PixelToRgb(std::uint32_t pixel) const noexcept
-{
+SDL_Color TScreen::PixelToRgb(std::uint32_t pixel) const noexcept {
     SDL_Color colour{0, 0, 0, 255};
     SDL_GetRGB(pixel, m_surface->format, &colour.r, &colour.g, &colour.b);
     return colour;
 }
 
-std::uint32_t TScreen::RgbToPixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) const noexcept
-{
+std::uint32_t TScreen::RgbToPixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) const noexcept {
     return SDL_MapRGB(m_surface->format, r, g, b);
 }
 
 void TScreen::SetPalette(std::span<const SDL_Color> /*entries*/) noexcept {}
 
-void TScreen::SetClip(int x1, int y1, int x2, int y2) noexcept
-{
+void TScreen::SetClip(int x1, int y1, int x2, int y2) noexcept {
     RestoreClip(Rect::Sorted(x1, y1, x2, y2));
 }
 
-void TScreen::RestoreClip(const Rect& clip) noexcept
-{
+void TScreen::RestoreClip(const Rect& clip) noexcept {
     m_clip = clip.Intersected(m_defaultClip);
     if (m_clip.IsEmpty()) {
         const SDL_Rect nothing{0, 0, 0, 0};
@@ -137,16 +125,14 @@ void TScreen::RestoreClip(const Rect& clip) noexcept
     }
 }
 
-void TScreen::MarkDirty(int x1, int y1, int x2, int y2) noexcept
-{
+void TScreen::MarkDirty(int x1, int y1, int x2, int y2) noexcept {
     const Rect visible = Rect::Sorted(x1, y1, x2, y2).Intersected(m_clip);
     if (!visible.IsEmpty()) {
         m_dirty = m_dirty.United(visible);
     }
 }
 
-void TScreen::Flush()
-{
+void TScreen::Flush() {
     if (m_dirty.IsEmpty()) {
         return;
     }
@@ -157,20 +143,19 @@ void TScreen::Flush()
     }
 }
 
-void TScreen::UpdateArea(int x1, int y1, int x2, int y2)
-{
+void TScreen::UpdateArea(int x1, int y1, int x2, int y2) {
     const Rect visible = Rect::Sorted(x1, y1, x2, y2).Intersected(m_defaultClip);
     if (!visible.IsEmpty() && m_sink != nullptr) {
         m_sink->Upload(*m_surface, ToSdl(visible));
     }
 }
 
-void TScreen::Clear(std::uint32_t c) noexcept { FillArea(m_defaultClip, MapColour(c)); }
+void TScreen::Clear(std::uint32_t c) noexcept {
+    FillArea(m_defaultClip, MapColour(c));
+}
 
-void TScreen::FillArea(const Rect& area, std::uint32_t pixel) noexcept
-{
-    const Rect visible =
-        Rect::Sorted(area.x1, area.y1, area.x2, area.y2).Intersected(m_clip);
+void TScreen::FillArea(const Rect& area, std::uint32_t pixel) noexcept {
+    const Rect visible = Rect::Sorted(area.x1, area.y1, area.x2, area.y2).Intersected(m_clip);
     if (visible.IsEmpty()) {
         return;
     }
@@ -179,8 +164,7 @@ void TScreen::FillArea(const Rect& area, std::uint32_t pixel) noexcept
     MarkDirty(visible);
 }
 
-bool TScreen::WritePixel(int x, int y, std::uint32_t pixel) noexcept
-{
+bool TScreen::WritePixel(int x, int y, std::uint32_t pixel) noexcept {
     if (!m_clip.Contains(x, y)) {
         return false;
     }
@@ -209,8 +193,7 @@ bool TScreen::WritePixel(int x, int y, std::uint32_t pixel) noexcept
     return true;
 }
 
-std::uint32_t TScreen::ReadPixel(int x, int y) const noexcept
-{
+std::uint32_t TScreen::ReadPixel(int x, int y) const noexcept {
     if (!m_defaultClip.Contains(x, y)) {
         return 0;
     }
@@ -223,15 +206,13 @@ std::uint32_t TScreen::ReadPixel(int x, int y) const noexcept
     return v;
 }
 
-void TScreen::Lock() noexcept
-{
+void TScreen::Lock() noexcept {
     if (m_lockCount++ == 0 && SDL_MUSTLOCK(m_surface.get())) {
         SDL_LockSurface(m_surface.get());
     }
 }
 
-void TScreen::Unlock() noexcept
-{
+void TScreen::Unlock() noexcept {
     if (m_lockCount == 0) {
         return;
     }
@@ -240,8 +221,7 @@ void TScreen::Unlock() noexcept
     }
 }
 
-SurfacePtr TScreen::NewSurface(int width, int height) const
-{
+SurfacePtr TScreen::NewSurface(int width, int height) const {
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
@@ -249,21 +229,19 @@ SurfacePtr TScreen::NewSurface(int width, int height) const
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, m_surface->format->format)};
 }
 
-void TScreen::SaveArea(int x, int y, SDL_Surface& target) const
-{
+void TScreen::SaveArea(int x, int y, SDL_Surface& target) const {
     SDL_Rect from{x, y, target.w, target.h};
     SDL_Rect to{0, 0, target.w, target.h};
     // The screen surface is opaque, so the copy is a plain pixel copy.
     SDL_BlitSurface(m_surface.get(), &from, &target, &to);
 }
 
-void TScreen::PutImage(int x, int y, SDL_Surface& image) noexcept
-{
+void TScreen::PutImage(int x, int y, SDL_Surface& image) noexcept {
     PutImagePart(0, 0, image.w, image.h, x, y, image);
 }
 
-void TScreen::PutImagePart(int sx, int sy, int w, int h, int x, int y, SDL_Surface& image) noexcept
-{
+void TScreen::PutImagePart(int sx, int sy, int w, int h, int x, int y,
+                           SDL_Surface& image) noexcept {
     if (w <= 0 || h <= 0 || m_clip.IsEmpty()) {
         return;
     }
@@ -277,19 +255,16 @@ void TScreen::PutImagePart(int sx, int sy, int w, int h, int x, int y, SDL_Surfa
     MarkDirty(to.x, to.y, to.x + to.w - 1, to.y + to.h - 1);
 }
 
-void TScreen::PutImageCentred(int cx, int cy, SDL_Surface& image) noexcept
-{
+void TScreen::PutImageCentred(int cx, int cy, SDL_Surface& image) noexcept {
     PutImage(cx - image.w / 2, cy - image.h / 2, image);
 }
 
-void TScreen::CopyImage(SDL_Surface& image, int x, int y, SDL_Surface& target) noexcept
-{
+void TScreen::CopyImage(SDL_Surface& image, int x, int y, SDL_Surface& target) noexcept {
     SDL_Rect to{x, y, image.w, image.h};
     SDL_BlitSurface(&image, nullptr, &target, &to);
 }
 
-void TScreen::ForgetFont(const TFont* font) noexcept
-{
+void TScreen::ForgetFont(const TFont* font) noexcept {
     for (TScreen* screen : LiveScreens()) {
         if (screen->m_font == font) {
             screen->m_font = nullptr;
@@ -297,13 +272,16 @@ void TScreen::ForgetFont(const TFont* font) noexcept
     }
 }
 
-bool TScreen::SavePng(const std::string& path)
-{
+bool TScreen::SavePng(const std::string& path) {
     return SaveSurfacePng(*m_surface, path);
 }
 
-TScreen* ActiveScreen() noexcept { return ActiveSlot(); }
+TScreen* ActiveScreen() noexcept {
+    return ActiveSlot();
+}
 
-void SetActiveScreen(TScreen* screen) noexcept { ActiveSlot() = screen; }
+void SetActiveScreen(TScreen* screen) noexcept {
+    ActiveSlot() = screen;
+}
 
 } // namespace pelzo

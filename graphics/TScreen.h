@@ -66,7 +66,8 @@ public:
     [[nodiscard]] std::uint32_t UiColour(int role) const noexcept;
     [[nodiscard]] static int RoleColourValue(int role) noexcept;
     [[nodiscard]] SDL_Color PixelToRgb(std::uint32_t pixel) const noexcept;
-    [[nodiscard]] std::uint32_t RgbToPixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) const noexcept;
+    [[nodiscard]] std::uint32_t RgbToPixel(std::uint8_t r, std::uint8_t g,
+                                           std::uint8_t b) const noexcept;
 
     // The current colour is always kept as a pixel value.
     void SetColour(std::uint32_t c) noexcept { m_colour = MapColour(c); }
@@ -128,8 +129,7 @@ public:
     // being destroyed takes itself off every screen.
     void SetFont(TFont* font) noexcept { m_font = font; }
     [[nodiscard]] TFont* Font() const noexcept { return m_font; }
-    void SetAlignment(HAlign h, VAlign v) noexcept
-    {
+    void SetAlignment(HAlign h, VAlign v) noexcept {
         m_hAlign = h;
         m_vAlign = v;
     }
@@ -174,8 +174,7 @@ void SetActiveScreen(TScreen* screen) noexcept;
 // back afterwards (tests, nested set-ups).
 class ActiveScreenScope final {
 public:
-    explicit ActiveScreenScope(TScreen& screen) noexcept : m_previous(ActiveScreen())
-    {
+    explicit ActiveScreenScope(TScreen& screen) noexcept : m_previous(ActiveScreen()) {
         SetActiveScreen(&screen);
     }
     ~ActiveScreenScope() { SetActiveScreen(m_previous); }

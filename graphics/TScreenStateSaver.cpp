@@ -7,8 +7,7 @@ namespace pelzo {
 namespace {
 
 // Savers alive right now, innermost last; a handful at most.
-std::vector<TScreenStateSaver*>& LiveSavers()
-{
+std::vector<TScreenStateSaver*>& LiveSavers() {
     static std::vector<TScreenStateSaver*> savers;
     return savers;
 }
@@ -16,18 +15,12 @@ std::vector<TScreenStateSaver*>& LiveSavers()
 } // namespace
 
 TScreenStateSaver::TScreenStateSaver(TScreen& screen)
-    : m_screen(screen),
-      m_colour(screen.Colour()),
-      m_font(screen.Font()),
-      m_hAlign(screen.HAlignment()),
-      m_vAlign(screen.VAlignment()),
-      m_clip(screen.Clip())
-{
+    : m_screen(screen), m_colour(screen.Colour()), m_font(screen.Font()),
+      m_hAlign(screen.HAlignment()), m_vAlign(screen.VAlignment()), m_clip(screen.Clip()) {
     LiveSavers().push_back(this);
 }
 
-TScreenStateSaver::~TScreenStateSaver()
-{
+TScreenStateSaver::~TScreenStateSaver() {
     auto& live = LiveSavers();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     m_screen.SetColourPixel(m_colour);
@@ -36,8 +29,7 @@ TScreenStateSaver::~TScreenStateSaver()
     m_screen.RestoreClip(m_clip);
 }
 
-void TScreenStateSaver::ForgetFont(const TFont* font) noexcept
-{
+void TScreenStateSaver::ForgetFont(const TFont* font) noexcept {
     for (TScreenStateSaver* saver : LiveSavers()) {
         if (saver->m_font == font) {
             saver->m_font = nullptr;

@@ -11,8 +11,7 @@
 namespace pelzo {
 namespace {
 
-void DrawBitmapText(TScreen& screen, const TBitmapFont& font, int x, int y, std::string_view text)
-{
+void DrawBitmapText(TScreen& screen, const TBitmapFont& font, int x, int y, std::string_view text) {
     const Rect box = AlignedTextBox(screen, x, y, font.TextWidth(text), font.Height());
     const std::uint32_t pixel = screen.Colour();
     int left = box.x1;
@@ -35,8 +34,7 @@ void DrawBitmapText(TScreen& screen, const TBitmapFont& font, int x, int y, std:
     screen.MarkDirty(box);
 }
 
-void DrawTrueTypeText(TScreen& screen, TTF_Font& font, int x, int y, std::string_view text)
-{
+void DrawTrueTypeText(TScreen& screen, TTF_Font& font, int x, int y, std::string_view text) {
     const SDL_Color colour = screen.PixelToRgb(screen.Colour());
     const std::string zeroEnded(text);
     SurfacePtr rendered{TTF_RenderText_Blended(&font, zeroEnded.c_str(), colour)};
@@ -49,20 +47,17 @@ void DrawTrueTypeText(TScreen& screen, TTF_Font& font, int x, int y, std::string
 
 } // namespace
 
-int TextWidth(const TScreen& screen, std::string_view text)
-{
+int TextWidth(const TScreen& screen, std::string_view text) {
     const TFont* font = screen.Font();
     return font == nullptr ? 0 : font->TextWidth(text);
 }
 
-int LineHeight(const TScreen& screen) noexcept
-{
+int LineHeight(const TScreen& screen) noexcept {
     const TFont* font = screen.Font();
     return font == nullptr ? 0 : font->LineHeight();
 }
 
-Rect AlignedTextBox(const TScreen& screen, int x, int y, int width, int height) noexcept
-{
+Rect AlignedTextBox(const TScreen& screen, int x, int y, int width, int height) noexcept {
     int left = x;
     switch (screen.HAlignment()) {
     case HAlign::Left:
@@ -88,8 +83,7 @@ Rect AlignedTextBox(const TScreen& screen, int x, int y, int width, int height) 
     return Rect{left, top, left + width - 1, top + height - 1};
 }
 
-void DrawText(TScreen& screen, int x, int y, std::string_view text)
-{
+void DrawText(TScreen& screen, int x, int y, std::string_view text) {
     TFont* font = screen.Font();
     if (font == nullptr || text.empty()) {
         return;

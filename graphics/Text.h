@@ -15,7 +15,8 @@ class TScreen;
 [[nodiscard]] int LineHeight(const TScreen& screen) noexcept;
 // The box a text of the given size occupies when aligned on (x, y) with the
 // screen's alignment settings.
-[[nodiscard]] Rect AlignedTextBox(const TScreen& screen, int x, int y, int width, int height) noexcept;
+[[nodiscard]] Rect AlignedTextBox(const TScreen& screen, int x, int y, int width,
+                                  int height) noexcept;
 // Draws the text aligned on (x, y) and marks its box dirty.
 void DrawText(TScreen& screen, int x, int y, std::string_view text);
 

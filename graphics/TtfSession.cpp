@@ -6,8 +6,7 @@ namespace pelzo {
 
 TtfSession::TtfSession() noexcept : m_running(TTF_Init() == 0) {}
 
-TtfSession::~TtfSession()
-{
+TtfSession::~TtfSession() {
     if (m_running) {
         TTF_Quit();
     }

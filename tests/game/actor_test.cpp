@@ -14,8 +14,7 @@ constexpr std::uint32_t kPicture = 0xFFFF;
 
 class Actors : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         screen = TScreen::Create();
         ASSERT_TRUE(screen);
         scope = std::make_unique<ActiveScreenScope>(*screen);
@@ -34,8 +33,7 @@ protected:
     SurfacePtr picture;
 };
 
-TEST_F(Actors, WithoutShapeOrSavedBackgroundNothingIsDrawn)
-{
+TEST_F(Actors, WithoutShapeOrSavedBackgroundNothingIsDrawn) {
     TActor actor(10, 10);
     actor.Draw();
     actor.RestoreBackground();
@@ -44,8 +42,7 @@ TEST_F(Actors, WithoutShapeOrSavedBackgroundNothingIsDrawn)
     EXPECT_FALSE(screen->IsDirty());
 }
 
-TEST_F(Actors, ShowDrawsOverASavedBackgroundThatRestoreBringsBack)
-{
+TEST_F(Actors, ShowDrawsOverASavedBackgroundThatRestoreBringsBack) {
     TActor actor(10, 10, picture.get());
     actor.Show();
     EXPECT_EQ(screen->ReadPixel(12, 12), kPicture);
@@ -60,8 +57,7 @@ TEST_F(Actors, ShowDrawsOverASavedBackgroundThatRestoreBringsBack)
     EXPECT_EQ(actor.X(), 110);
 }
 
-TEST_F(Actors, ActorWhollyOffScreenSavesNothing)
-{
+TEST_F(Actors, ActorWhollyOffScreenSavesNothing) {
     TActor actor(-100, 10, picture.get());
     actor.SaveBackground();
     EXPECT_EQ(actor.Background(), nullptr);
@@ -70,8 +66,7 @@ TEST_F(Actors, ActorWhollyOffScreenSavesNothing)
     EXPECT_FALSE(screen->IsDirty());
 }
 
-TEST_F(Actors, ActorPartlyOffTheLeftEdgeSavesAndRestoresTheVisiblePart)
-{
+TEST_F(Actors, ActorPartlyOffTheLeftEdgeSavesAndRestoresTheVisiblePart) {
     TActor actor(-10, 5, picture.get());
     actor.SaveBackground();
     ASSERT_NE(actor.Background(), nullptr);
@@ -90,8 +85,7 @@ TEST_F(Actors, ActorPartlyOffTheLeftEdgeSavesAndRestoresTheVisiblePart)
     EXPECT_EQ(screen->Dirty(), (Rect{0, 5, 20, 24}));
 }
 
-TEST_F(Actors, SavingAgainReplacesTheOldCopy)
-{
+TEST_F(Actors, SavingAgainReplacesTheOldCopy) {
     TActor actor(10, 10, picture.get());
     actor.SaveBackground();
     actor.SetShape(nullptr);
@@ -103,8 +97,7 @@ TEST_F(Actors, SavingAgainReplacesTheOldCopy)
     EXPECT_EQ(actor.Background(), nullptr) << "off screen: the old copy is released";
 }
 
-TEST_F(Actors, MainActorCentresWithTruncatedHalves)
-{
+TEST_F(Actors, MainActorCentresWithTruncatedHalves) {
     TMainActor actor;
     EXPECT_EQ(actor.CentreX(), 0);
     actor.SetCentreX(100);
@@ -122,8 +115,8 @@ TEST_F(Actors, MainActorCentresWithTruncatedHalves)
 
 class CountingActor final : public TActor {
 public:
-    CountingActor(int x, int y, SDL_Surface* shape, int& alive) : TActor(x, y, shape), m_alive(alive)
-    {
+    CountingActor(int x, int y, SDL_Surface* shape, int& alive)
+        : TActor(x, y, shape), m_alive(alive) {
         ++m_alive;
     }
     ~CountingActor() override { --m_alive; }
@@ -132,8 +125,7 @@ private:
     int& m_alive;
 };
 
-TEST_F(Actors, ListSavesAllBeforeDrawingAndOwnsItsActors)
-{
+TEST_F(Actors, ListSavesAllBeforeDrawingAndOwnsItsActors) {
     int alive = 0;
     {
         TActorList list;
@@ -150,8 +142,7 @@ TEST_F(Actors, ListSavesAllBeforeDrawingAndOwnsItsActors)
     EXPECT_EQ(alive, 0);
 }
 
-TEST_F(Actors, WithoutAnActiveScreenActorsDoNothing)
-{
+TEST_F(Actors, WithoutAnActiveScreenActorsDoNothing) {
     scope.reset();
     ASSERT_EQ(ActiveScreen(), nullptr);
     TActor actor(10, 10, picture.get());

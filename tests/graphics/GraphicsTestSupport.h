@@ -17,12 +17,13 @@ namespace pelzo::test {
 
 class RecordingSink final : public DisplaySink {
 public:
-    void Upload(const SDL_Surface& /*surface*/, const SDL_Rect& rect) override { uploads.push_back(rect); }
+    void Upload(const SDL_Surface& /*surface*/, const SDL_Rect& rect) override {
+        uploads.push_back(rect);
+    }
     std::vector<SDL_Rect> uploads;
 };
 
-inline std::unique_ptr<TScreen> MakeScreen()
-{
+inline std::unique_ptr<TScreen> MakeScreen() {
     auto screen = TScreen::Create();
     if (screen) {
         screen->Clear(0);
@@ -33,8 +34,7 @@ inline std::unique_ptr<TScreen> MakeScreen()
 
 // Every pixel of the area that differs from `background`.
 inline std::set<std::pair<int, int>> PixelsNot(const TScreen& screen, const Rect& area,
-                                               std::uint32_t background = 0)
-{
+                                               std::uint32_t background = 0) {
     std::set<std::pair<int, int>> set;
     for (int y = area.y1; y <= area.y2; ++y) {
         for (int x = area.x1; x <= area.x2; ++x) {
@@ -46,8 +46,7 @@ inline std::set<std::pair<int, int>> PixelsNot(const TScreen& screen, const Rect
     return set;
 }
 
-inline Rect BoundsOf(const std::set<std::pair<int, int>>& pixels)
-{
+inline Rect BoundsOf(const std::set<std::pair<int, int>>& pixels) {
     Rect r;
     for (const auto& [x, y] : pixels) {
         r = r.United(Rect{x, y, x, y});
@@ -60,14 +59,12 @@ struct GlyphRows {
     std::vector<std::string> rows;
 };
 
-inline void PutU16(std::vector<std::uint8_t>& out, unsigned v)
-{
+inline void PutU16(std::vector<std::uint8_t>& out, unsigned v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xFF));
     out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
 }
 
-inline void PutRows(std::vector<std::uint8_t>& out, const GlyphRows& glyph, int bytesPerRow)
-{
+inline void PutRows(std::vector<std::uint8_t>& out, const GlyphRows& glyph, int bytesPerRow) {
     for (const std::string& row : glyph.rows) {
         for (int b = 0; b < bytesPerRow; ++b) {
             std::uint8_t byte = 0;
@@ -84,8 +81,7 @@ inline void PutRows(std::vector<std::uint8_t>& out, const GlyphRows& glyph, int 
 
 // Kind 0: every glyph `width` pixels wide.
 inline std::vector<std::uint8_t> FixedFontBytes(int first, int height, int width,
-                                                const std::vector<GlyphRows>& glyphs)
-{
+                                                const std::vector<GlyphRows>& glyphs) {
     const int bytesPerRow = (width + 7) / 8;
     std::vector<std::uint8_t> out;
     PutU16(out, 0xF7B4);
@@ -105,8 +101,7 @@ inline std::vector<std::uint8_t> FixedFontBytes(int first, int height, int width
 
 // Kind 1: each glyph as wide as its rows.
 inline std::vector<std::uint8_t> ProportionalFontBytes(int first, int height,
-                                                       const std::vector<GlyphRows>& glyphs)
-{
+                                                       const std::vector<GlyphRows>& glyphs) {
     std::vector<std::uint8_t> out;
     PutU16(out, 0xF7B4);
     out.insert(out.end(), 4, 0);
@@ -126,8 +121,7 @@ inline std::vector<std::uint8_t> ProportionalFontBytes(int first, int height,
     return out;
 }
 
-inline const char* TrueTypePath()
-{
+inline const char* TrueTypePath() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 

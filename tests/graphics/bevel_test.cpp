@@ -11,8 +11,7 @@ using test::MakeScreen;
 
 class Bevel : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         screen = MakeScreen();
         ASSERT_TRUE(screen);
     }
@@ -22,8 +21,7 @@ protected:
     std::unique_ptr<TScreen> screen;
 };
 
-TEST_F(Bevel, SquareBoxHasLightTopLeftDarkBottomRightAndFaceCorners)
-{
+TEST_F(Bevel, SquareBoxHasLightTopLeftDarkBottomRightAndFaceCorners) {
     DrawBevelBox(*screen, 10, 10, 50, 30, 2, BevelStyle{});
     EXPECT_EQ(At(10, 10), Role(4));
     EXPECT_EQ(At(11, 11), Role(4));
@@ -37,8 +35,7 @@ TEST_F(Bevel, SquareBoxHasLightTopLeftDarkBottomRightAndFaceCorners)
     EXPECT_EQ(screen->Dirty(), (Rect{10, 10, 50, 30}));
 }
 
-TEST_F(Bevel, SunkenOutlinedAndInactiveChooseTheirColours)
-{
+TEST_F(Bevel, SunkenOutlinedAndInactiveChooseTheirColours) {
     struct Case {
         BevelStyle style;
         int light, dark, face;
@@ -58,8 +55,7 @@ TEST_F(Bevel, SunkenOutlinedAndInactiveChooseTheirColours)
     }
 
     screen->Clear(9);
-    DrawBevelBox(*screen, 100, 100, 140, 120, 2,
-                 BevelStyle{.outlined = true, .transparent = true});
+    DrawBevelBox(*screen, 100, 100, 140, 120, 2, BevelStyle{.outlined = true, .transparent = true});
     EXPECT_EQ(At(100, 100), Role(2)) << "outline";
     EXPECT_EQ(At(101, 101), Role(4)) << "the rings move in by one";
     EXPECT_EQ(At(120, 110), screen->MapColour(9)) << "transparent interior";
@@ -68,8 +64,7 @@ TEST_F(Bevel, SunkenOutlinedAndInactiveChooseTheirColours)
     EXPECT_EQ(At(220, 110), Role(0));
 }
 
-TEST_F(Bevel, RoundedBoxHasRoundCornersAndShadedBands)
-{
+TEST_F(Bevel, RoundedBoxHasRoundCornersAndShadedBands) {
     screen->Clear(22);
     DrawBevelBox(*screen, 100, 100, 299, 159, 2, BevelStyle{.rounded = true});
     const std::uint32_t background = screen->MapColour(22);

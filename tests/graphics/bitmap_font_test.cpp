@@ -16,8 +16,7 @@ const std::vector<GlyphRows> kTwoGlyphs = {
     {{"..........", ".........#"}},
 };
 
-TEST(BitmapFont, ReadsAFixedWidthFont)
-{
+TEST(BitmapFont, ReadsAFixedWidthFont) {
     const auto bytes = FixedFontBytes('a', 2, 10, kTwoGlyphs);
     auto font = TBitmapFont::FromBytes(bytes);
     ASSERT_TRUE(font);
@@ -38,9 +37,9 @@ TEST(BitmapFont, ReadsAFixedWidthFont)
     EXPECT_FALSE(font->GlyphFor('`'));
 }
 
-TEST(BitmapFont, ReadsAProportionalFont)
-{
-    const auto bytes = ProportionalFontBytes(65, 2, {{{"#.", ".#"}}, {{"#########", "........#"}}, {{"", ""}}});
+TEST(BitmapFont, ReadsAProportionalFont) {
+    const auto bytes =
+        ProportionalFontBytes(65, 2, {{{"#.", ".#"}}, {{"#########", "........#"}}, {{"", ""}}});
     auto font = TBitmapFont::FromBytes(bytes);
     ASSERT_TRUE(font);
     EXPECT_EQ(font->FontKind(), TBitmapFont::Kind::Proportional);
@@ -52,8 +51,7 @@ TEST(BitmapFont, ReadsAProportionalFont)
     EXPECT_EQ(font->GlyphFor('C')->width, 0);
 }
 
-TEST(BitmapFont, WidthCountsOnlyCharactersPresent)
-{
+TEST(BitmapFont, WidthCountsOnlyCharactersPresent) {
     auto fixed = TBitmapFont::FromBytes(FixedFontBytes('a', 2, 10, kTwoGlyphs));
     auto proportional =
         TBitmapFont::FromBytes(ProportionalFontBytes('A', 1, {{{"###"}}, {{"#####"}}}));
@@ -64,17 +62,16 @@ TEST(BitmapFont, WidthCountsOnlyCharactersPresent)
         int width;
     };
     const Case cases[] = {
-        {fixed.get(), "", 0},          {fixed.get(), "ab", 20},    {fixed.get(), "a?b\xff", 20},
-        {proportional.get(), "", 0},   {proportional.get(), "AB", 8},
-        {proportional.get(), "BxBA", 13},
+        {fixed.get(), "", 0},          {fixed.get(), "ab", 20},
+        {fixed.get(), "a?b\xff", 20},  {proportional.get(), "", 0},
+        {proportional.get(), "AB", 8}, {proportional.get(), "BxBA", 13},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.font->TextWidth(c.text), c.width) << "text \"" << c.text << "\"";
     }
 }
 
-TEST(BitmapFont, EveryTruncationOfAValidBlockIsRefused)
-{
+TEST(BitmapFont, EveryTruncationOfAValidBlockIsRefused) {
     const std::vector<std::vector<std::uint8_t>> fonts = {
         FixedFontBytes('a', 2, 10, kTwoGlyphs),
         ProportionalFontBytes('A', 3, {{{"#..", ".#.", "..#"}}, {{"##########", "#", "#"}}}),
@@ -88,8 +85,7 @@ TEST(BitmapFont, EveryTruncationOfAValidBlockIsRefused)
     }
 }
 
-TEST(BitmapFont, MalformedHeadersAndOffsetsAreRefused)
-{
+TEST(BitmapFont, MalformedHeadersAndOffsetsAreRefused) {
     const auto fixed = FixedFontBytes('a', 2, 10, kTwoGlyphs);
     const auto proportional = ProportionalFontBytes('A', 1, {{{"###"}}, {{"#####"}}});
     ASSERT_TRUE(TBitmapFont::HasMagic(fixed));

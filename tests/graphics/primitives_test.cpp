@@ -17,8 +17,7 @@ using Pixels = std::set<std::pair<int, int>>;
 
 class Primitives : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         screen = MakeScreen();
         ASSERT_TRUE(screen);
         screen->SetColour(15);
@@ -28,8 +27,7 @@ protected:
     std::unique_ptr<TScreen> screen;
 };
 
-TEST_F(Primitives, LinesPlotTheExpectedPixels)
-{
+TEST_F(Primitives, LinesPlotTheExpectedPixels) {
     struct Case {
         int x1, y1, x2, y2;
         Pixels expected;
@@ -53,8 +51,7 @@ TEST_F(Primitives, LinesPlotTheExpectedPixels)
     }
 }
 
-TEST_F(Primitives, FillBoxTakesCornersInEitherOrder)
-{
+TEST_F(Primitives, FillBoxTakesCornersInEitherOrder) {
     FillBox(*screen, 30, 40, 10, 20, 8);
     const Pixels reversed = Drawn();
     EXPECT_EQ(BoundsOf(reversed), (Rect{10, 20, 30, 40}));
@@ -63,8 +60,7 @@ TEST_F(Primitives, FillBoxTakesCornersInEitherOrder)
     EXPECT_EQ(screen->Dirty(), (Rect{10, 20, 30, 40}));
 }
 
-TEST_F(Primitives, DrawRectIsAOnePixelOutline)
-{
+TEST_F(Primitives, DrawRectIsAOnePixelOutline) {
     DrawRect(*screen, 10, 10, 14, 13);
     const Pixels drawn = Drawn();
     EXPECT_EQ(drawn.size(), 14u);
@@ -72,8 +68,7 @@ TEST_F(Primitives, DrawRectIsAOnePixelOutline)
     EXPECT_EQ(drawn.count({14, 13}), 1u);
 }
 
-TEST_F(Primitives, NothingOutsideTheClipIsDrawnOrMarked)
-{
+TEST_F(Primitives, NothingOutsideTheClipIsDrawnOrMarked) {
     const std::function<void(TScreen&)> figures[] = {
         [](TScreen& s) { PutPixel(s, 5, 5, 0xFFFF); },
         [](TScreen& s) { DrawLine(s, 0, 0, 50, 20); },
@@ -99,8 +94,7 @@ TEST_F(Primitives, NothingOutsideTheClipIsDrawnOrMarked)
     }
 }
 
-TEST_F(Primitives, FiguresAreCutAtTheClipEdge)
-{
+TEST_F(Primitives, FiguresAreCutAtTheClipEdge) {
     screen->SetClip(0, 0, 49, 599);
     FillEllipse(*screen, 50, 50, 20, 20);
     const Pixels drawn = Drawn();
@@ -109,8 +103,7 @@ TEST_F(Primitives, FiguresAreCutAtTheClipEdge)
     EXPECT_EQ(screen->Dirty(), BoundsOf(drawn));
 }
 
-TEST_F(Primitives, GradientBandsShareOneColumnTheLaterBandWins)
-{
+TEST_F(Primitives, GradientBandsShareOneColumnTheLaterBandWins) {
     const std::uint32_t a = screen->MapColour(15);
     const std::uint32_t b = screen->MapColour(8);
     FillGradient(*screen, 10, 0, 0, 3, a, b, 1);
@@ -138,8 +131,7 @@ TEST_F(Primitives, GradientBandsShareOneColumnTheLaterBandWins)
     EXPECT_TRUE(Drawn().empty());
 }
 
-TEST_F(Primitives, RoundRectWithRadiusZeroIsAPlainRectangle)
-{
+TEST_F(Primitives, RoundRectWithRadiusZeroIsAPlainRectangle) {
     DrawRoundRect(*screen, 20, 20, 60, 40, 0);
     const Pixels round = Drawn();
     screen->Clear(0);
@@ -147,8 +139,7 @@ TEST_F(Primitives, RoundRectWithRadiusZeroIsAPlainRectangle)
     EXPECT_EQ(round, Drawn());
 }
 
-TEST_F(Primitives, ArcsRunBetweenTheirEndPointsOnTheEllipse)
-{
+TEST_F(Primitives, ArcsRunBetweenTheirEndPointsOnTheEllipse) {
     struct Case {
         int sx, sy;
     };
@@ -167,8 +158,7 @@ TEST_F(Primitives, ArcsRunBetweenTheirEndPointsOnTheEllipse)
     }
 }
 
-TEST_F(Primitives, EllipseOutlineIsSymmetricAndFillCoversItsInside)
-{
+TEST_F(Primitives, EllipseOutlineIsSymmetricAndFillCoversItsInside) {
     DrawEllipse(*screen, 100, 100, 30, 20);
     const Pixels outline = Drawn();
     EXPECT_EQ(BoundsOf(outline), (Rect{70, 80, 130, 120}));
@@ -188,12 +178,20 @@ TEST_F(Primitives, EllipseOutlineIsSymmetricAndFillCoversItsInside)
 
     screen->Clear(0);
     FillEllipse(*screen, 300, 300, 0, 5);
-    EXPECT_EQ(Drawn(), (Pixels{{300, 295}, {300, 296}, {300, 297}, {300, 298}, {300, 299}, {300, 300},
-                               {300, 301}, {300, 302}, {300, 303}, {300, 304}, {300, 305}}));
+    EXPECT_EQ(Drawn(), (Pixels{{300, 295},
+                               {300, 296},
+                               {300, 297},
+                               {300, 298},
+                               {300, 299},
+                               {300, 300},
+                               {300, 301},
+                               {300, 302},
+                               {300, 303},
+                               {300, 304},
+                               {300, 305}}));
 }
 
-TEST_F(Primitives, FilledRoundRectHasRoundedCorners)
-{
+TEST_F(Primitives, FilledRoundRectHasRoundedCorners) {
     FillRoundRect(*screen, 100, 100, 199, 159, 15);
     const Pixels drawn = Drawn();
     EXPECT_EQ(BoundsOf(drawn), (Rect{100, 100, 199, 159}));
@@ -204,16 +202,14 @@ TEST_F(Primitives, FilledRoundRectHasRoundedCorners)
     EXPECT_EQ(drawn.count({150, 130}), 1u);
 }
 
-TEST_F(Primitives, DitherSetsEveryPixelWithOddCoordinateSum)
-{
+TEST_F(Primitives, DitherSetsEveryPixelWithOddCoordinateSum) {
     DitherBox(*screen, 10, 10, 13, 12, 0xFFFF);
     const Pixels drawn = Drawn();
     EXPECT_EQ(drawn, (Pixels{{11, 10}, {13, 10}, {10, 11}, {12, 11}, {11, 12}, {13, 12}}));
     EXPECT_EQ(screen->Dirty(), (Rect{10, 10, 13, 12}));
 }
 
-TEST_F(Primitives, HugeFiguresFinishWithoutDrawingGarbage)
-{
+TEST_F(Primitives, HugeFiguresFinishWithoutDrawingGarbage) {
     DrawEllipse(*screen, 400, 300, 100000, 100000);
     FillArc(*screen, 0, 0, -5, 10, 1, 1);
     DrawLine(*screen, -1600, -700, 2400, 1300);

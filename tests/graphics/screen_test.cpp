@@ -16,13 +16,11 @@ namespace {
 using test::MakeScreen;
 using test::RecordingSink;
 
-std::uint32_t Rgb565(int r, int g, int b)
-{
+std::uint32_t Rgb565(int r, int g, int b) {
     return static_cast<std::uint32_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
-TEST(Screen, IsAnRgb565SurfaceOfTheRequestedSize)
-{
+TEST(Screen, IsAnRgb565SurfaceOfTheRequestedSize) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->Width(), 800);
@@ -32,8 +30,7 @@ TEST(Screen, IsAnRgb565SurfaceOfTheRequestedSize)
     EXPECT_FALSE(TScreen::Create(0, 600));
 }
 
-TEST(Screen, MapsColourNumbersAndPassesPixelValuesThrough)
-{
+TEST(Screen, MapsColourNumbersAndPassesPixelValuesThrough) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     struct Case {
@@ -41,16 +38,15 @@ TEST(Screen, MapsColourNumbersAndPassesPixelValuesThrough)
         std::uint32_t pixel;
     };
     const Case cases[] = {
-        {22, Rgb565(0, 127, 255)}, {0, 0},   {200, 200}, {15, 0xFFFF},
-        {8, Rgb565(255, 0, 0)},    {31, Rgb565(180, 255, 255)}, {32, 32},
+        {22, Rgb565(0, 127, 255)},   {0, 0},   {200, 200}, {15, 0xFFFF}, {8, Rgb565(255, 0, 0)},
+        {31, Rgb565(180, 255, 255)}, {32, 32},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(screen->MapColour(c.value), c.pixel) << "colour value " << c.value;
     }
 }
 
-TEST(Screen, ColourRolesGoThroughTheColourTable)
-{
+TEST(Screen, ColourRolesGoThroughTheColourTable) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->UiColour(1), screen->MapColour(22));
@@ -61,8 +57,7 @@ TEST(Screen, ColourRolesGoThroughTheColourTable)
     EXPECT_EQ(screen->UiColour(-1), 0u);
 }
 
-TEST(Screen, FlushUploadsTheUnionOfDirtyAreasOnce)
-{
+TEST(Screen, FlushUploadsTheUnionOfDirtyAreasOnce) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     RecordingSink sink;
@@ -81,8 +76,24 @@ TEST(Screen, FlushUploadsTheUnionOfDirtyAreasOnce)
     screen->SetSink(nullptr);
 }
 
-TEST(Screen, DirtyMarksAreCutToTheClip)
-{
+TEST(Screen, UpdateAreaShowsAtOnceAndKeepsTheDirtyRectangle) {
+    auto screen = MakeScreen();
+    ASSERT_TRUE(screen);
+    RecordingSink sink;
+    screen->SetSink(&sink);
+    screen->MarkDirty(1, 2, 3, 4);
+    screen->UpdateArea(790, 590, 900, 700);
+    ASSERT_EQ(sink.uploads.size(), 1u);
+    EXPECT_EQ(sink.uploads[0].x, 790);
+    EXPECT_EQ(sink.uploads[0].w, 10) << "cut to the surface";
+    EXPECT_EQ(sink.uploads[0].h, 10);
+    EXPECT_EQ(screen->Dirty(), (Rect{1, 2, 3, 4}));
+    screen->UpdateArea(900, 0, 1000, 10);
+    EXPECT_EQ(sink.uploads.size(), 1u) << "nothing of it on the surface";
+    screen->SetSink(nullptr);
+}
+
+TEST(Screen, DirtyMarksAreCutToTheClip) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     screen->SetClip(100, 100, 199, 199);
@@ -92,8 +103,7 @@ TEST(Screen, DirtyMarksAreCutToTheClip)
     EXPECT_EQ(screen->Dirty(), (Rect{150, 150, 199, 160}));
 }
 
-TEST(Screen, ClipIsSortedAndKeptOnTheScreen)
-{
+TEST(Screen, ClipIsSortedAndKeptOnTheScreen) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     screen->SetClip(900, 700, 700, -50);
@@ -107,8 +117,7 @@ TEST(Screen, ClipIsSortedAndKeptOnTheScreen)
     EXPECT_EQ(screen->Clip(), screen->DefaultClip());
 }
 
-TEST(Screen, ClearFillsOnlyTheClip)
-{
+TEST(Screen, ClearFillsOnlyTheClip) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     screen->SetClip(10, 20, 30, 40);
@@ -120,8 +129,7 @@ TEST(Screen, ClearFillsOnlyTheClip)
     EXPECT_EQ(screen->Dirty(), (Rect{10, 20, 30, 40}));
 }
 
-TEST(Screen, PutImageHalfOutsideTheClipMarksOnlyTheVisiblePart)
-{
+TEST(Screen, PutImageHalfOutsideTheClipMarksOnlyTheVisiblePart) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     SurfacePtr image = screen->NewSurface(20, 10);
@@ -138,8 +146,7 @@ TEST(Screen, PutImageHalfOutsideTheClipMarksOnlyTheVisiblePart)
     EXPECT_EQ(screen->Dirty(), (Rect{0, 0, 4, 4}));
 }
 
-TEST(Screen, PutImageLeavesColourKeyPixelsTransparent)
-{
+TEST(Screen, PutImageLeavesColourKeyPixelsTransparent) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     screen->FillArea(Rect{0, 0, 9, 9}, 0x1234);
@@ -156,8 +163,7 @@ TEST(Screen, PutImageLeavesColourKeyPixelsTransparent)
     EXPECT_EQ(screen->ReadPixel(5, 2), 0xFFFFu);
 }
 
-TEST(Screen, PutImagePartAndCentredPlaceTheRightPixels)
-{
+TEST(Screen, PutImagePartAndCentredPlaceTheRightPixels) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     SurfacePtr image = screen->NewSurface(31, 11);
@@ -177,8 +183,7 @@ TEST(Screen, PutImagePartAndCentredPlaceTheRightPixels)
     EXPECT_EQ(screen->ReadPixel(300, 300), 0x0F0Fu);
 }
 
-TEST(Screen, SaveAreaCopiesTheScreenIntoASurface)
-{
+TEST(Screen, SaveAreaCopiesTheScreenIntoASurface) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     screen->FillArea(Rect{50, 50, 50, 50}, 0xABCD);
@@ -191,8 +196,7 @@ TEST(Screen, SaveAreaCopiesTheScreenIntoASurface)
     EXPECT_EQ(screen->ReadPixel(200, 200), 0u);
 }
 
-TEST(Screen, StateSaverRestoresColourFontAlignmentAndClip)
-{
+TEST(Screen, StateSaverRestoresColourFontAlignmentAndClip) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     auto font = TFont::FromBitmapBytes(test::FixedFontBytes('A', 1, 1, {{{"#"}}}));
@@ -215,8 +219,7 @@ TEST(Screen, StateSaverRestoresColourFontAlignmentAndClip)
     EXPECT_TRUE(screen->Clip().IsEmpty());
 }
 
-TEST(Screen, DestroyingTheCurrentFontLeavesNoFont)
-{
+TEST(Screen, DestroyingTheCurrentFontLeavesNoFont) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     auto font = TFont::FromBitmapBytes(test::FixedFontBytes('A', 1, 1, {{{"#"}}}));
@@ -230,8 +233,7 @@ TEST(Screen, DestroyingTheCurrentFontLeavesNoFont)
     EXPECT_EQ(screen->Font(), nullptr) << "the saver must not bring back a destroyed font";
 }
 
-TEST(Screen, ActiveScreenIsInstalledForAScope)
-{
+TEST(Screen, ActiveScreenIsInstalledForAScope) {
     auto outer = MakeScreen();
     auto inner = MakeScreen();
     ASSERT_TRUE(outer && inner);
@@ -251,8 +253,7 @@ TEST(Screen, ActiveScreenIsInstalledForAScope)
     EXPECT_EQ(ActiveScreen(), nullptr);
 }
 
-TEST(Screen, SavesTheSurfaceAsPng)
-{
+TEST(Screen, SavesTheSurfaceAsPng) {
     auto screen = MakeScreen();
     ASSERT_TRUE(screen);
     FillBox(*screen, 0, 0, 9, 9, 8);

@@ -21,8 +21,7 @@ using test::PixelsNot;
 using test::ProportionalFontBytes;
 
 // One solid glyph 11 wide and 20 high for 'A', and a one-column 'B'.
-std::unique_ptr<TFont> SolidFont()
-{
+std::unique_ptr<TFont> SolidFont() {
     const GlyphRows solid{std::vector<std::string>(20, std::string(11, '#'))};
     GlyphRows bar{std::vector<std::string>(20, std::string(11, '.'))};
     for (auto& row : bar.rows) {
@@ -33,8 +32,7 @@ std::unique_ptr<TFont> SolidFont()
 
 class Text : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         screen = MakeScreen();
         ASSERT_TRUE(screen);
         screen->SetColour(15);
@@ -42,8 +40,7 @@ protected:
     std::unique_ptr<TScreen> screen;
 };
 
-TEST_F(Text, AlignmentPlacesTheTextAroundItsReferencePoint)
-{
+TEST_F(Text, AlignmentPlacesTheTextAroundItsReferencePoint) {
     auto font = SolidFont();
     ASSERT_TRUE(font);
     screen->SetFont(font.get());
@@ -71,8 +68,7 @@ TEST_F(Text, AlignmentPlacesTheTextAroundItsReferencePoint)
     }
 }
 
-TEST_F(Text, CharactersTheFontLacksAreSkippedWithoutAGap)
-{
+TEST_F(Text, CharactersTheFontLacksAreSkippedWithoutAGap) {
     auto font = SolidFont();
     ASSERT_TRUE(font);
     screen->SetFont(font.get());
@@ -86,9 +82,9 @@ TEST_F(Text, CharactersTheFontLacksAreSkippedWithoutAGap)
     EXPECT_EQ(screen->ReadPixel(21, 10), 0xFFFFu);
 }
 
-TEST_F(Text, ProportionalGlyphsAdvanceByTheirOwnWidth)
-{
-    auto font = TFont::FromBitmapBytes(ProportionalFontBytes('a', 2, {{{"#..", "#.."}}, {{"##", ".#"}}}));
+TEST_F(Text, ProportionalGlyphsAdvanceByTheirOwnWidth) {
+    auto font =
+        TFont::FromBitmapBytes(ProportionalFontBytes('a', 2, {{{"#..", "#.."}}, {{"##", ".#"}}}));
     ASSERT_TRUE(font);
     screen->SetFont(font.get());
     screen->SetAlignment(HAlign::Left, VAlign::Top);
@@ -98,8 +94,7 @@ TEST_F(Text, ProportionalGlyphsAdvanceByTheirOwnWidth)
               (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {3, 0}, {4, 0}, {4, 1}}));
 }
 
-TEST_F(Text, WithoutFontOrTextNothingHappens)
-{
+TEST_F(Text, WithoutFontOrTextNothingHappens) {
     EXPECT_EQ(TextWidth(*screen, "abc"), 0);
     EXPECT_EQ(LineHeight(*screen), 0);
     DrawText(*screen, 10, 10, "abc");
@@ -113,8 +108,7 @@ TEST_F(Text, WithoutFontOrTextNothingHappens)
     EXPECT_EQ(TextWidth(*screen, ""), 0);
 }
 
-TEST_F(Text, BitmapTextIsClipped)
-{
+TEST_F(Text, BitmapTextIsClipped) {
     auto font = SolidFont();
     ASSERT_TRUE(font);
     screen->SetFont(font.get());
@@ -125,8 +119,7 @@ TEST_F(Text, BitmapTextIsClipped)
     EXPECT_EQ(screen->Dirty(), (Rect{100, 100, 104, 119}));
 }
 
-TEST(TrueTypeFont, OpeningFailsQuietlyForMissingOrBadFiles)
-{
+TEST(TrueTypeFont, OpeningFailsQuietlyForMissingOrBadFiles) {
     EXPECT_FALSE(TFont::OpenTrueType("/nonexistent/menu.ttf", 20));
     const std::filesystem::path junk = std::filesystem::path(testing::TempDir()) / "pelzo_junk.ttf";
     {
@@ -139,8 +132,7 @@ TEST(TrueTypeFont, OpeningFailsQuietlyForMissingOrBadFiles)
     EXPECT_FALSE(TFont::OpenTrueType(test::TrueTypePath(), 0));
 }
 
-TEST_F(Text, TrueTypeTextIsMeasuredAlignedAndDrawnInTheCurrentColour)
-{
+TEST_F(Text, TrueTypeTextIsMeasuredAlignedAndDrawnInTheCurrentColour) {
     auto font = TFont::OpenTrueType(test::TrueTypePath(), 24);
     ASSERT_TRUE(font) << test::TrueTypePath();
     screen->SetFont(font.get());
@@ -170,8 +162,7 @@ TEST_F(Text, TrueTypeTextIsMeasuredAlignedAndDrawnInTheCurrentColour)
 
 // A frame of every kind of drawing, saved for a person to look at; the test
 // checks that the file holds what was drawn.
-TEST_F(Text, FrameWithFiguresAndTextSavesAsPng)
-{
+TEST_F(Text, FrameWithFiguresAndTextSavesAsPng) {
     auto trueType = TFont::OpenTrueType(test::TrueTypePath(), 22);
     auto bitmap = SolidFont();
     ASSERT_TRUE(trueType && bitmap);
@@ -179,7 +170,8 @@ TEST_F(Text, FrameWithFiguresAndTextSavesAsPng)
     DrawBevelBox(*screen, 40, 40, 360, 140, 3, BevelStyle{});
     DrawBevelBox(*screen, 40, 160, 360, 260, 3, BevelStyle{.sunken = true, .outlined = true});
     DrawBevelBox(*screen, 40, 280, 360, 380, 2, BevelStyle{.rounded = true});
-    DrawBevelBox(*screen, 40, 400, 360, 500, 2, BevelStyle{.activeEnabled = false, .outlined = true, .rounded = true});
+    DrawBevelBox(*screen, 40, 400, 360, 500, 2,
+                 BevelStyle{.activeEnabled = false, .outlined = true, .rounded = true});
     screen->SetFont(trueType.get());
     screen->SetColour(0);
     screen->SetAlignment(HAlign::Centre, VAlign::Centre);
@@ -202,7 +194,8 @@ TEST_F(Text, FrameWithFiguresAndTextSavesAsPng)
     screen->SetAlignment(HAlign::Left, VAlign::Top);
     DrawText(*screen, 420, 560, "ABAB");
 
-    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "pelzo_frame.png";
+    const std::filesystem::path path =
+        std::filesystem::path(testing::TempDir()) / "pelzo_frame.png";
     ASSERT_TRUE(screen->SavePng(path.string()));
     SurfacePtr loaded{IMG_Load(path.string().c_str())};
     ASSERT_TRUE(loaded);
