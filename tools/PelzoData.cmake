@@ -97,8 +97,12 @@ endfunction()
 function(pelzo_svg_picture)
   cmake_parse_arguments(A "" "OUTPUT;SOURCE;WIDTH;HEIGHT" "OPTIONS" ${ARGN})
   get_filename_component(source ${A_SOURCE} ABSOLUTE)
-  set(png ${A_OUTPUT}.render.png)
+  get_filename_component(output_dir ${A_OUTPUT} DIRECTORY)
+  # The rendering with alpha stays in the build folder, never in the program folder.
+  string(MD5 id "${A_OUTPUT}")
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/rendered/${id}.png)
   add_custom_command(OUTPUT ${A_OUTPUT}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/rendered ${output_dir}
       COMMAND ${PELZO_RSVG_CONVERT} --width ${A_WIDTH} --height ${A_HEIGHT} --keep-aspect-ratio -o ${png} ${source}
       COMMAND ${PELZO_TOOL_ENV} $<TARGET_FILE:pelzo-picture> ${png} ${A_OUTPUT} ${A_OPTIONS}
       DEPENDS pelzo-picture ${source}
@@ -109,7 +113,9 @@ endfunction()
 # pelzo_bitmap_font(OUTPUT <block> FONT <ttf> POINTS <n>)
 function(pelzo_bitmap_font)
   cmake_parse_arguments(A "" "OUTPUT;FONT;POINTS" "" ${ARGN})
+  get_filename_component(output_dir ${A_OUTPUT} DIRECTORY)
   add_custom_command(OUTPUT ${A_OUTPUT}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
       COMMAND ${PELZO_TOOL_ENV} $<TARGET_FILE:pelzo-font> ${A_FONT} ${A_POINTS} ${A_OUTPUT}
       DEPENDS pelzo-font ${A_FONT}
       COMMENT "Building the bitmap font ${A_OUTPUT}"

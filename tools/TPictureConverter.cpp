@@ -171,6 +171,10 @@ TPictureConverter::Result TPictureConverter::Convert(SDL_Surface& source, const 
             }
         }
     }
+    if (options.silhouette)
+        for (auto& px : pixels)
+            if (px)
+                px = AvoidKey(ToRgb(*options.silhouette), key);
     if (options.key == Key::Corner && pixels.front().has_value())
         return {nullptr, "the top-left pixel must be transparent, or the picture loses its key"};
 

@@ -35,6 +35,9 @@ public:
         SDL_Color background{255, 255, 255, 255};
         int widthMultiple = 1;
         std::uint8_t alphaThreshold = 96;
+        // When set, every figure pixel takes this colour: the figure's
+        // shadow, for matching games.
+        std::optional<SDL_Color> silhouette;
     };
 
     struct Result {

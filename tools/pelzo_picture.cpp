@@ -2,7 +2,7 @@
 // picture the program loads, with a colour key instead of alpha.
 //   pelzo-picture IN OUT [--depth 8|24] [--key none|corner|index:N]
 //                 [--key-colour RRGGBB] [--matte RRGGBB] [--background RRGGBB]
-//                 [--width-multiple N] [--alpha-threshold N]
+//                 [--width-multiple N] [--alpha-threshold N] [--silhouette RRGGBB]
 //   pelzo-picture --palette OUT
 // OUT ending in ".png" is written as PNG, anything else as BMP.
 
@@ -29,7 +29,7 @@ std::optional<SDL_Color> ParseColour(const std::string& hex) {
 int Usage() {
     std::fprintf(stderr, "usage: pelzo-picture IN OUT [--depth 8|24] [--key none|corner|index:N] "
                          "[--key-colour RRGGBB] [--matte RRGGBB] [--background RRGGBB] "
-                         "[--width-multiple N] [--alpha-threshold N]\n"
+                         "[--width-multiple N] [--alpha-threshold N] [--silhouette RRGGBB]\n"
                          "       pelzo-picture --palette OUT\n");
     return 2;
 }
@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
             if (!colour)
                 return Usage();
             (arg == "--key-colour" ? options.keyColour : arg == "--matte" ? options.matte : options.background) = *colour;
+        } else if (arg == "--silhouette") {
+            options.silhouette = ParseColour(value);
+            if (!options.silhouette)
+                return Usage();
         } else if (arg == "--width-multiple") {
             options.widthMultiple = std::atoi(value.c_str());
         } else if (arg == "--alpha-threshold") {

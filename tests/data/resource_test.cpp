@@ -6,6 +6,8 @@
 #include "base/TJoinFile.h"
 #include "graphics/TBitmapFont.h"
 
+#include "tests/data/DataTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -108,13 +110,7 @@ TEST_F(ResourceArchive, ButtonsMarkersAndTitlePicturesDecodeAtUsableSizes) {
             continue;
         // With the top-left key applied, the picture must still show a figure.
         ASSERT_EQ(SDL_LockSurface(picture.get()), 0);
-        const int bpp = picture->format->BytesPerPixel;
-        const auto pixel = [&](int x, int y) {
-            Uint32 v = 0;
-            std::memcpy(&v, static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch + x * bpp,
-                        static_cast<std::size_t>(bpp));
-            return v;
-        };
+        const auto pixel = [&](int x, int y) { return test::PixelAt(*picture, x, y); };
         const Uint32 key = pixel(0, 0);
         int figure = 0;
         for (int y = 0; y < picture->h; ++y)

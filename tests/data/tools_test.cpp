@@ -14,6 +14,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace pelzo {
 namespace {
@@ -174,6 +175,24 @@ TEST(PictureConverter, RefusesAPictureWhoseCornerIsNotTransparentAndBadOptions) 
     EXPECT_EQ(result.surface->format->BitsPerPixel, 24);
     EXPECT_EQ(static_cast<const std::uint8_t*>(result.surface->pixels)[2], 30);
     EXPECT_EQ(TPictureConverter::ProjectPalette().size(), 768u);
+}
+
+TEST(PictureConverter, SilhouetteGivesTheWholeFigureOneColour) {
+    auto source = MakeRgba(SDL_Color{10, 200, 30, 255}, 200);
+    SDL_Rect other{3, 2, 2, 1};
+    SDL_FillRect(source.get(), &other, SDL_MapRGBA(source->format, 250, 250, 0, 255));
+    TPictureConverter::Options options;
+    options.silhouette = SDL_Color{0x6b, 0x6b, 0x8a, 255};
+    const auto result = TPictureConverter::Convert(*source, options);
+    ASSERT_NE(result.surface, nullptr) << result.error;
+    const auto* px = static_cast<const std::uint8_t*>(result.surface->pixels);
+    const auto at = [&](int x, int y) { return px + y * result.surface->pitch + x * 3; };
+    for (const auto [x, y] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{7, 2}}) {
+        EXPECT_EQ(at(x, y)[0], 0x6b) << x << "," << y;
+        EXPECT_EQ(at(x, y)[2], 0x8a) << x << "," << y;
+    }
+    EXPECT_EQ(at(0, 0)[0], 255); // background keeps the key colour
+    EXPECT_EQ(at(0, 0)[1], 0);
 }
 
 TEST(BitmapFontBuilder, ShippedMenuFontBecomesABlockTheProgramReads) {
