@@ -102,7 +102,8 @@ public:
     void UpdateArea(int x1, int y1, int x2, int y2);
 
     void Clear(std::uint32_t c) noexcept;
-    // Fills the area cut to the clip with a pixel value and marks it dirty.
+    // Fills the area (corners in either order) cut to the clip with a pixel
+    // value and marks it dirty.
     void FillArea(const Rect& area, std::uint32_t pixel) noexcept;
     // Writes one pixel when it lies inside the clip; marks nothing, so that
     // primitives drawing many pixels mark their bounding box once.
