@@ -18,6 +18,8 @@ namespace pelzo {
 
 namespace {
 
+// The fixed parts of the stored records. Reading and writing go field by field
+// through ByteReader and ByteWriter; these pin the sizes the layout depends on.
 struct RegistryRecordHeader {
     char name[TDataFile::kNameSize];
     std::uint32_t id;
