@@ -187,7 +187,7 @@ TEST(PictureConverter, SilhouetteGivesTheWholeFigureOneColour) {
     ASSERT_NE(result.surface, nullptr) << result.error;
     const auto* px = static_cast<const std::uint8_t*>(result.surface->pixels);
     const auto at = [&](int x, int y) { return px + y * result.surface->pitch + x * 3; };
-    for (const auto [x, y] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{7, 2}}) {
+    for (const auto& [x, y] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{7, 2}}) {
         EXPECT_EQ(at(x, y)[0], 0x6b) << x << "," << y;
         EXPECT_EQ(at(x, y)[2], 0x8a) << x << "," << y;
     }
