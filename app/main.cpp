@@ -4,14 +4,40 @@
 #include "core/Entry.h"
 #include "core/TApp.h"
 #include "core/TStandInContext.h"
+#include "core/SdlLibraries.h"
+#include "core/TClock.h"
+#include "sound/TSoundSystem.h"
 #include "users/CurrentProfile.h"
 
 #include <memory>
+
+namespace {
+
+// Keeps the program's sound system running for the application's lifetime.
+class TSoundService final : public pelzo::TRunningService {
+public:
+    explicit TSoundService(std::unique_ptr<pelzo::TSoundSystem> sound) : m_sound(std::move(sound)) {}
+
+private:
+    std::unique_ptr<pelzo::TSoundSystem> m_sound;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     pelzo::TProgramParts parts;
     parts.lookupProfile = [](std::string_view name) { return pelzo::LookupProfile(name); };
+    parts.startAudio = [](bool open) -> std::unique_ptr<pelzo::TRunningService> {
+        pelzo::SoundOptions options;
+        options.clock = [] { return pelzo::Ticks(); };
+        options.openDevice = open;
+        auto sound = pelzo::TSoundSystem::Start(std::move(options));
+        if (!sound) {
+            return nullptr;
+        }
+        return std::make_unique<TSoundService>(std::move(sound));
+    };
     // Until the game and the title screen exist, both start the stand-in.
     const auto standIn = [](pelzo::TApp& app) -> std::unique_ptr<pelzo::TContext> {
         return std::make_unique<pelzo::TStandInContext>(app.Screen());

@@ -292,6 +292,12 @@ void TApp::HandleEvent(TEvent& event)
 
 void TApp::EndTurn()
 {
+    const PointerState pointer{m_mouse->X(), m_mouse->Y(), m_mouse->Shape(),
+                               m_mouse->Inside() && m_mouse->Visible()};
+    if (pointer == m_drawnPointer && !m_screen->IsDirty() && !m_display->Pending() && m_screenshotPath.empty()) {
+        return;
+    }
+    m_drawnPointer = pointer;
     m_mouse->Show();
     m_screen->Flush();
     m_mouse->FlushPointer();

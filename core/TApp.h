@@ -119,6 +119,16 @@ private:
     std::unique_ptr<TMouse> m_mouse;
     TUndo m_mouseInstalled;
     TUndo m_loopInstalled;
+    // Where and how the pointer was last drawn: an idle turn with nothing
+    // drawn and the pointer unchanged leaves the display as it is.
+    struct PointerState {
+        int x = -1;
+        int y = -1;
+        SDL_Surface* shape = nullptr;
+        bool shown = false;
+        bool operator==(const PointerState&) const = default;
+    };
+    PointerState m_drawnPointer;
     // Debug aid: PELZO_SCREENSHOT names a PNG file the window is saved to
     // once the program has run for a moment; the program then quits.
     std::string m_screenshotPath;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace pelzo {
@@ -80,31 +81,35 @@ void TSdlDisplay::SetIcon(SDL_Surface& icon)
 
 bool TSdlDisplay::SaveWindowPng(const std::string& path)
 {
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(m_renderer.get(), &width, &height) != 0) {
-        return false;
-    }
-    // Reading back needs the frame drawn again: a presented buffer is undefined.
-    SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer.get());
-    SDL_RenderCopy(m_renderer.get(), m_texture.get(), nullptr, nullptr);
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!shot) {
-        return false;
-    }
-    // The logical size would crop the read to the letterboxed area; read it all.
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(m_renderer.get(), &viewport);
     int logicalW = 0;
     int logicalH = 0;
     SDL_RenderGetLogicalSize(m_renderer.get(), &logicalW, &logicalH);
+    // Without the logical size the renderer works in window pixels, so the
+    // frame is drawn again here exactly as the letterbox places it and read
+    // back whole (a presented buffer cannot be read).
     SDL_RenderSetLogicalSize(m_renderer.get(), 0, 0);
+    // Clearing the logical size resets the viewport while the old scale is
+    // still in force; set it again at scale 1.
     SDL_RenderSetViewport(m_renderer.get(), nullptr);
-    const bool read =
-        SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+    bool saved = false;
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (shot && logicalW > 0 && logicalH > 0) {
+        const double scale = std::min(static_cast<double>(width) / logicalW, static_cast<double>(height) / logicalH);
+        const int w = static_cast<int>(logicalW * scale);
+        const int h = static_cast<int>(logicalH * scale);
+        const SDL_Rect letterbox{(width - w) / 2, (height - h) / 2, w, h};
+        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer.get());
+        SDL_RenderCopy(m_renderer.get(), m_texture.get(), nullptr, &letterbox);
+        saved = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                     shot->pitch) == 0 &&
+                IMG_SavePNG(shot.get(), path.c_str()) == 0;
+    }
     SDL_RenderSetLogicalSize(m_renderer.get(), logicalW, logicalH);
-    return read && IMG_SavePNG(shot.get(), path.c_str()) == 0;
+    return saved;
 }
 
 } // namespace pelzo

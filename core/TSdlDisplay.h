@@ -28,6 +28,8 @@ public:
     // Presents the frame when something was uploaded since the last present.
     // True when a frame was presented.
     bool Present();
+    // Something was uploaded that has not been presented yet.
+    [[nodiscard]] bool Pending() const { return m_pending; }
 
     [[nodiscard]] SDL_Window* Window() const { return m_window.get(); }
     void SetTitle(const char* title);

@@ -33,6 +33,11 @@ public:
     [[nodiscard]] TStackedDialog* Above() const { return m_above.get(); }
     [[nodiscard]] TMenuContext* OwnerContext() const { return m_owner; }
 
+protected:
+    // Destroys the dialogs above this one now, so that a dialog restoring the
+    // screen under it does so after the dialogs over it have restored theirs.
+    void DestroyAbove() noexcept { m_above.reset(); }
+
 private:
     friend class TMenuContext;
     TStackedDialog* m_below = nullptr;
