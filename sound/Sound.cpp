@@ -1,5 +1,6 @@
 #include "sound/Sound.h"
 
+#include "core/FatalError.h"
 #include "sound/TSoundSystem.h"
 
 namespace pelzo {
@@ -14,10 +15,11 @@ template <typename Action> void WithSound(Action action)
 
 } // namespace
 
-bool LoadSoundArchive()
+void LoadSoundArchive()
 {
     TSoundSystem* system = TSoundSystem::Current();
-    return system != nullptr && system->LoadSoundArchive();
+    if (system != nullptr && !system->LoadSoundArchive())
+        FatalError("Can't load resources:", "wave.bin");
 }
 
 void PlayEffectSound(int group, int id)

@@ -9,9 +9,8 @@
 namespace pelzo {
 
 // Opens the sound archive for a new game and takes the switches from the
-// current profile; false when the archive cannot be opened (the caller's
-// fatal error "Can't load resources:" "wave.bin").
-[[nodiscard]] bool LoadSoundArchive();
+// current profile. An archive that cannot be opened is a fatal error.
+void LoadSoundArchive();
 void PlayEffectSound(int group, int id);
 void PlayFeedbackSound(int group, int id);
 void StopEffectSound();

@@ -1,7 +1,9 @@
 #include "sound/TSoundSystem.h"
 
 #include "base/FileAccess.h"
+#include "base/Language.h"
 #include "base/TJoinFile.h"
+#include "core/TClock.h"
 #include "users/CurrentProfile.h"
 
 #include <SDL_mixer.h>
@@ -117,7 +119,7 @@ void TSoundSystem::ChannelFinished(int channel)
 
 std::uint32_t TSoundSystem::Now() const
 {
-    return m_options.clock ? m_options.clock() : SDL_GetTicks();
+    return m_options.clock ? m_options.clock() : Ticks();
 }
 
 bool TSoundSystem::ChannelBusy(int channel) const noexcept
@@ -217,7 +219,13 @@ void TSoundSystem::DestroyClip(std::unique_ptr<SoundClip> clip)
 
 bool TSoundSystem::LoadSoundArchive()
 {
-    return LoadSoundArchive(m_options.archivePath);
+    const std::string& name = m_options.archivePath;
+    if (name.find_first_of("\\/") == std::string::npos) {
+        const std::string localised = LanguagePath(ChooseLanguage(m_options.language), name);
+        if (StoredExists(localised))
+            return LoadSoundArchive(localised);
+    }
+    return LoadSoundArchive(name);
 }
 
 bool TSoundSystem::LoadSoundArchive(const std::string& storedPath)

@@ -20,7 +20,7 @@ namespace pelzo {
 class TJoinFile;
 
 struct SoundOptions {
-    // The program clock; the layer's millisecond counter when empty.
+    // The program clock (Ticks()) when empty.
     std::function<std::uint32_t()> clock;
     // False when audio is switched off in config.ini: everything still
     // works and keeps its timing, nothing reaches the mixer.
@@ -28,8 +28,12 @@ struct SoundOptions {
     int frequency = 11025;
     std::uint16_t format = AUDIO_S16LSB;
     int channels = 1;
-    // Stored path of the sound archive opened at every game start.
+    // Stored path of the sound archive opened at every game start. A plain
+    // file name lives in the folder of the program's language (config.ini's
+    // LANGUAGE, passed here, else the locale), where the spoken sounds of
+    // that language are.
     std::string archivePath = "wave.bin";
+    std::string language;
 };
 
 // The program's sound: the audio device, the effect and feedback channels,

@@ -79,7 +79,7 @@ TEST_F(SoundSystemTest, OnlyOneSystemAtATime)
 
 TEST_F(SoundSystemTest, CallsWithoutASystemDoNothing)
 {
-    EXPECT_FALSE(LoadSoundArchive());
+    LoadSoundArchive();
     PlayEffectSound(kEffects, 0);
     PauseSounds();
     LoadMusic("music\\pelzo1.xm");
@@ -95,6 +95,40 @@ TEST_F(SoundSystemTest, MissingArchiveIsReported)
     EXPECT_FALSE(system->LoadSoundArchive((m_scratch.Path() / "none.bin").string()));
     system->PlayEffectSound(kEffects, 0);
     EXPECT_FALSE(system->SoundBusy());
+}
+
+TEST_F(SoundSystemTest, ArchiveOfTheLanguageIsFound)
+{
+    std::filesystem::create_directories(m_scratch.Path() / "home" / "it");
+    std::filesystem::copy_file(m_archive, m_scratch.Path() / "home" / "it" / "wave.bin");
+    struct Case {
+        std::string language;
+        bool found;
+    };
+    for (const Case& c : {Case{"it", true}, Case{"en", false}}) {
+        SCOPED_TRACE(c.language);
+        SoundOptions options;
+        options.openDevice = false;
+        options.language = c.language;
+        auto system = TSoundSystem::Start(options);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->LoadSoundArchive(), c.found);
+    }
+}
+
+TEST_F(SoundSystemTest, MissingArchiveAtGameStartIsFatal)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SoundOptions options;
+            options.openDevice = false;
+            options.archivePath = "absent.bin";
+            auto system = TSoundSystem::Start(options);
+            LoadSoundArchive();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "Can't load resources:.*wave.bin");
 }
 
 TEST_F(SoundSystemTest, NewEffectCutsTheOldOneWhileFeedbackPlaysOn)
