@@ -4,10 +4,12 @@
 // Each picture is shown with the key the program gives it (palette index 24
 // for the pointer, opaque for the large title picture, the top-left colour
 // otherwise) over a checkerboard, so wrong transparency shows at a glance.
-// Entries that are not pictures (palette, fonts) are skipped.
+// Bitmap fonts are shown as a line of sample text; other entries that are
+// not pictures (the palette) are skipped.
 
 #include "base/SdlHandles.h"
 #include "base/TJoinFile.h"
+#include "graphics/TBitmapFont.h"
 
 #include <SDL_image.h>
 
@@ -20,6 +22,31 @@ namespace {
 
 constexpr int kSheetWidth = 1280;
 constexpr int kGap = 12;
+
+constexpr const char* kSample = "Aa Bb Gg Qq 0123 \xE0\xE8\xE9\xEC\xF2\xF9 \xC0\xC8 \xE7\xF1 ~?!";
+
+// The sample text in a bitmap font, dark on white.
+pelzo::SurfacePtr DrawFontSample(const pelzo::TBitmapFont& font) {
+    const int width = font.TextWidth(kSample);
+    pelzo::SurfacePtr out{SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), font.Height(), 24, SDL_PIXELFORMAT_RGB24)};
+    if (!out)
+        return out;
+    SDL_FillRect(out.get(), nullptr, SDL_MapRGB(out->format, 255, 255, 255));
+    int x = 0;
+    for (const char* p = kSample; *p; ++p) {
+        const auto glyph = font.GlyphFor(static_cast<unsigned char>(*p));
+        if (!glyph)
+            continue;
+        for (int row = 0; row < font.Height(); ++row)
+            for (int col = 0; col < glyph->width; ++col)
+                if (glyph->IsSet(col, row)) {
+                    SDL_Rect dot{x + col, row, 1, 1};
+                    SDL_FillRect(out.get(), &dot, SDL_MapRGB(out->format, 0x2b, 0x2b, 0x3a));
+                }
+        x += glyph->width;
+    }
+    return out;
+}
 
 void Checkerboard(SDL_Surface& sheet, const SDL_Rect& area) {
     for (int y = area.y; y < area.y + area.h; y += 8)
@@ -61,10 +88,19 @@ int main(int argc, char** argv) {
         if (!data)
             continue;
         SurfacePtr picture{SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(element->size)), 1)};
+        bool isFont = false;
+        if (!picture) {
+            if (const auto font = TBitmapFont::FromBytes({data, element->size})) {
+                picture = DrawFontSample(*font);
+                isFont = true;
+            }
+        }
         archive->ReleaseData(data);
         if (!picture)
             continue;
-        if (element->type == 4 && position == 0)
+        if (isFont) {
+            // drawn opaque
+        } else if (element->type == 4 && position == 0)
             SDL_SetColorKey(picture.get(), SDL_TRUE, 24);
         else if (!(element->type == 6 && position == 1)) {
             Uint32 corner = 0;
