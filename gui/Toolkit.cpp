@@ -1,0 +1,152 @@
+#include "gui/Toolkit.h"
+
+#include "core/TEvent.h"
+#include "graphics/TFont.h"
+#include "graphics/TScreen.h"
+#include "graphics/Text.h"
+#include "gui/TView.h"
+
+#include <string>
+
+namespace pelzo {
+namespace {
+
+int g_drawingLock = 0;
+
+[[nodiscard]] int LowerAscii(int c) noexcept
+{
+    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+}
+
+[[nodiscard]] std::string WithoutMarkers(std::string_view text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    for (char c : text) {
+        if (c != kHotMarker) {
+            plain.push_back(c);
+        }
+    }
+    return plain;
+}
+
+} // namespace
+
+TScreen* GuiScreen() noexcept
+{
+    return ActiveScreen();
+}
+
+int ScreenWidth() noexcept
+{
+    const TScreen* screen = ActiveScreen();
+    return screen != nullptr ? screen->Width() : TScreen::kDefaultWidth;
+}
+
+void SetRoleColour(TScreen& screen, int role) noexcept
+{
+    screen.SetColourPixel(screen.UiColour(role));
+}
+
+void LockDrawing() noexcept
+{
+    ++g_drawingLock;
+}
+
+void UnlockDrawing() noexcept
+{
+    if (g_drawingLock > 0) {
+        --g_drawingLock;
+    }
+}
+
+bool DrawingLocked() noexcept
+{
+    return g_drawingLock != 0;
+}
+
+BevelStyle StyleOf(std::uint32_t bits) noexcept
+{
+    BevelStyle style;
+    style.activeEnabled = (bits & kActiveEnabled) == kActiveEnabled;
+    style.sunken = (bits & sfSunken) != 0;
+    style.pressed = (bits & sfPressed) != 0;
+    style.outlined = (bits & sfOutlined) != 0;
+    style.rounded = (bits & sfRounded) != 0;
+    style.transparent = (bits & sfTransparent) != 0;
+    style.darkFill = (bits & sfDarkFill) != 0;
+    return style;
+}
+
+int HotKeyOf(std::string_view text) noexcept
+{
+    const auto at = text.find(kHotMarker);
+    if (at == std::string_view::npos || at + 1 >= text.size()) {
+        return 0;
+    }
+    return LowerAscii(static_cast<unsigned char>(text[at + 1]));
+}
+
+bool MatchesHotKey(const TEvent& event, int letter) noexcept
+{
+    if (letter == 0) {
+        return false;
+    }
+    letter = LowerAscii(letter);
+    if (letter >= 'a' && letter <= 'z') {
+        return event.sym == letter;
+    }
+    return event.key == letter;
+}
+
+int PlainTextWidth(const TFont* font, std::string_view text)
+{
+    return font != nullptr ? font->TextWidth(WithoutMarkers(text)) : 0;
+}
+
+int PlainTextWidth(std::string_view text)
+{
+    const TScreen* screen = GuiScreen();
+    return screen != nullptr ? PlainTextWidth(screen->Font(), text) : 0;
+}
+
+void DrawHotText(const TView& view, int x, int y, std::string_view text)
+{
+    TScreen* screen = GuiScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const int w = PlainTextWidth(text);
+    const HAlign align = screen->HAlignment();
+    if (align == HAlign::Centre) {
+        x -= (w - 1) / 2;
+    } else if (align == HAlign::Right) {
+        x = x - w + 2;
+    }
+    screen->SetHAlign(HAlign::Left);
+    const std::uint32_t normal = screen->Colour();
+    std::uint32_t highlight = normal;
+    if (view.Enabled()) {
+        highlight = screen->UiColour(view.Active() ? roHotActive : roHotInactive);
+    }
+    bool highlighted = false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(kHotMarker, start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view piece = text.substr(start, end - start);
+        if (!piece.empty()) {
+            screen->SetColourPixel(highlighted ? highlight : normal);
+            DrawText(*screen, x, y, piece);
+            x += TextWidth(*screen, piece);
+        }
+        highlighted = !highlighted;
+        start = end + 1;
+    }
+    screen->SetColourPixel(normal);
+    screen->SetHAlign(align);
+}
+
+} // namespace pelzo
