@@ -2,7 +2,9 @@
 
 namespace pelzo {
 
-void ByteWriter::U8(std::uint8_t v) { m_bytes.push_back(v); }
+void ByteWriter::U8(std::uint8_t v) {
+    m_bytes.push_back(v);
+}
 
 void ByteWriter::U16(std::uint16_t v) {
     m_bytes.push_back(static_cast<std::uint8_t>(v & 0xFF));
@@ -15,7 +17,9 @@ void ByteWriter::U32(std::uint32_t v) {
     }
 }
 
-void ByteWriter::Bytes(std::span<const std::uint8_t> bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
+void ByteWriter::Bytes(std::span<const std::uint8_t> bytes) {
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+}
 
 void ByteWriter::PatchU32(std::size_t pos, std::uint32_t v) noexcept {
     if (pos > m_bytes.size() || m_bytes.size() - pos < 4) {

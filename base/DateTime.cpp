@@ -26,12 +26,17 @@ std::string ZeroBlanks(const char* buffer) {
 
 } // namespace
 
-std::string DateText() { return DateText(LocalNow()); }
-std::string TimeText() { return TimeText(LocalNow()); }
+std::string DateText() {
+    return DateText(LocalNow());
+}
+std::string TimeText() {
+    return TimeText(LocalNow());
+}
 
 std::string DateText(const std::tm& when) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", when.tm_mday, when.tm_mon + 1, when.tm_year + 1900);
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", when.tm_mday, when.tm_mon + 1,
+                  when.tm_year + 1900);
     return ZeroBlanks(buffer);
 }
 

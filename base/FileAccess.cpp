@@ -69,7 +69,7 @@ std::optional<fs::path> FindNoCase(const fs::path& folder, const std::string& na
 
 struct Walked {
     fs::path path;
-    bool found{false};  // every component exists
+    bool found{false}; // every component exists
 };
 
 // Follows rel from base one component at a time: the exact spelling when it
@@ -97,7 +97,9 @@ Walked WalkFrom(const fs::path& base, const fs::path& rel) {
 }
 
 // The user's copy of a relative stored path: existing (possibly case-blind) or where it would go.
-Walked InUserDir(const fs::path& rel) { return WalkFrom(UserDir(), rel); }
+Walked InUserDir(const fs::path& rel) {
+    return WalkFrom(UserDir(), rel);
+}
 
 bool FsyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -204,7 +206,9 @@ std::optional<fs::path> FindForRead(std::string_view stored) {
     return std::nullopt;
 }
 
-bool StoredExists(std::string_view stored) { return FindForRead(stored).has_value(); }
+bool StoredExists(std::string_view stored) {
+    return FindForRead(stored).has_value();
+}
 
 bool IsShippedOnly(std::string_view stored) {
     const fs::path native = NativePath(stored);
@@ -243,13 +247,15 @@ FilePtr OpenForWrite(std::string_view stored, const char* mode) {
     return FilePtr(std::fopen(PathForWrite(stored).c_str(), mode));
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view stored, std::size_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view stored,
+                                                       std::size_t maxBytes) {
     FilePtr file = OpenForRead(stored, "rb");
     if (file == nullptr || std::fseek(file.get(), 0, SEEK_END) != 0) {
         return std::nullopt;
     }
     const long size = std::ftell(file.get());
-    if (size < 0 || static_cast<unsigned long>(size) > maxBytes || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+    if (size < 0 || static_cast<unsigned long>(size) > maxBytes ||
+        std::fseek(file.get(), 0, SEEK_SET) != 0) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
@@ -274,7 +280,7 @@ bool RemoveUserFile(std::string_view stored) {
 
 std::vector<DirEntry> ListFolder(std::string_view storedFolder) {
     const fs::path native = NativePath(storedFolder);
-    std::vector<std::pair<fs::path, bool>> folders;  // folder, is the shipped one
+    std::vector<std::pair<fs::path, bool>> folders; // folder, is the shipped one
     if (native.is_absolute()) {
         folders.emplace_back(native, false);
     } else {
@@ -295,7 +301,7 @@ std::vector<DirEntry> ListFolder(std::string_view storedFolder) {
         for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
             std::string name = it->path().filename().string();
             if (merged.contains(name)) {
-                continue;  // the user's entry came first and wins
+                continue; // the user's entry came first and wins
             }
             std::error_code typeError;
             const bool isDir = it->is_directory(typeError);
@@ -352,7 +358,8 @@ bool SaveFileAtomically(std::string_view stored, std::span<const std::uint8_t> b
 }
 
 bool IsPlainFileName(std::string_view name) noexcept {
-    return !name.empty() && name.front() != '.' && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    return !name.empty() && name.front() != '.' &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 } // namespace pelzo

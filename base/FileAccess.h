@@ -63,15 +63,15 @@ bool EnterUserDir();
 [[nodiscard]] FilePtr OpenForRead(std::string_view stored, const char* mode = "rb");
 [[nodiscard]] FilePtr OpenForWrite(std::string_view stored, const char* mode = "wb");
 // The whole file; nullopt when unreadable or larger than maxBytes.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view stored,
-                                                                     std::size_t maxBytes = 256u << 20);
+[[nodiscard]] std::optional<std::vector<std::uint8_t>>
+ReadWholeFile(std::string_view stored, std::size_t maxBytes = 256u << 20);
 // Deletes the user's copy; false when there is none (a shipped file stays).
 bool RemoveUserFile(std::string_view stored);
 
 struct DirEntry {
-    std::string name;     // file-system bytes, no folder
+    std::string name; // file-system bytes, no folder
     bool isDir{false};
-    bool shipped{false};  // true when only the shipped folder has it
+    bool shipped{false}; // true when only the shipped folder has it
 };
 // The entries of a stored folder in the user and the shipped folder merged,
 // sorted by name; the user's entry wins over a shipped one of the same name.

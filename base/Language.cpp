@@ -18,8 +18,8 @@ std::string_view Env(const char* name) noexcept {
 
 } // namespace
 
-std::string_view ChooseLanguage(std::string_view configValue, std::string_view lcAll, std::string_view lcMessages,
-                                std::string_view lang) noexcept {
+std::string_view ChooseLanguage(std::string_view configValue, std::string_view lcAll,
+                                std::string_view lcMessages, std::string_view lang) noexcept {
     while (!configValue.empty() && configValue.front() == ' ') {
         configValue.remove_prefix(1);
     }

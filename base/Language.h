@@ -17,8 +17,7 @@ namespace pelzo {
 // The config.ini LANGUAGE value ("it" or "en", any letter case) wins; else the
 // locale (the first set of LC_ALL, LC_MESSAGES, LANG): Italian when it begins
 // with "it", English otherwise.
-[[nodiscard]] std::string_view ChooseLanguage(std::string_view configValue,
-                                              std::string_view lcAll,
+[[nodiscard]] std::string_view ChooseLanguage(std::string_view configValue, std::string_view lcAll,
                                               std::string_view lcMessages,
                                               std::string_view lang) noexcept;
 // The same with the locale taken from the environment.

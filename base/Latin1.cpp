@@ -16,7 +16,10 @@ std::string Utf8ToLatin1(std::string_view utf8) {
             continue;
         }
         // Length of the sequence from its lead byte; 0 for a byte that cannot lead.
-        const std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        const std::size_t len = (c & 0xE0) == 0xC0   ? 2
+                                : (c & 0xF0) == 0xE0 ? 3
+                                : (c & 0xF8) == 0xF0 ? 4
+                                                     : 0;
         std::uint32_t code = len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
         bool valid = len != 0 && i + len <= utf8.size();
         for (std::size_t k = 1; valid && k < len; ++k) {

@@ -24,9 +24,13 @@ TRandomSource* g_source = nullptr;
 
 } // namespace
 
-void SetRandomSource(TRandomSource* src) noexcept { g_source = src; }
+void SetRandomSource(TRandomSource* src) noexcept {
+    g_source = src;
+}
 
-void SeedRandom(std::uint32_t seed) noexcept { Builtin().Seed(seed); }
+void SeedRandom(std::uint32_t seed) noexcept {
+    Builtin().Seed(seed);
+}
 
 int RandomInRange(int a, int b) noexcept {
     if (b < a) {

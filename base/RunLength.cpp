@@ -16,7 +16,8 @@ constexpr std::size_t kMinRun = 3;
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> UnpackRunLength(std::span<const std::uint8_t> packed, std::uint32_t size) {
+std::optional<std::vector<std::uint8_t>> UnpackRunLength(std::span<const std::uint8_t> packed,
+                                                         std::uint32_t size) {
     std::vector<std::uint8_t> out(size);
     std::size_t produced = 0;
     ByteReader in(packed);
@@ -30,7 +31,8 @@ std::optional<std::vector<std::uint8_t>> UnpackRunLength(std::span<const std::ui
             if (!in.Ok() || literal.size() > size - produced) {
                 return std::nullopt;
             }
-            std::copy(literal.begin(), literal.end(), out.begin() + static_cast<std::ptrdiff_t>(produced));
+            std::copy(literal.begin(), literal.end(),
+                      out.begin() + static_cast<std::ptrdiff_t>(produced));
             produced += literal.size();
         } else {
             const std::size_t count = c - 128u;

@@ -15,8 +15,8 @@ namespace pelzo {
 // the end of the block, or when size bytes are produced; bytes never produced
 // stay zero. Null when a chunk reaches past the end of the block or would
 // write past size (corrupted data).
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> UnpackRunLength(
-    std::span<const std::uint8_t> packed, std::uint32_t size);
+[[nodiscard]] std::optional<std::vector<std::uint8_t>>
+UnpackRunLength(std::span<const std::uint8_t> packed, std::uint32_t size);
 
 // Packs bytes, choosing runs for repeats of three or more and literals for
 // the rest, and ends the block with an end chunk.

@@ -60,7 +60,8 @@ std::optional<Size> DeclaredSize(std::span<const std::uint8_t> bytes) {
         const Size size{in.U32BE(), in.U32BE()};
         return in.Ok() ? std::optional<Size>(size) : Size{};
     }
-    if (bytes.size() >= 6 && (std::memcmp(bytes.data(), "GIF87a", 6) == 0 || std::memcmp(bytes.data(), "GIF89a", 6) == 0)) {
+    if (bytes.size() >= 6 && (std::memcmp(bytes.data(), "GIF87a", 6) == 0 ||
+                              std::memcmp(bytes.data(), "GIF89a", 6) == 0)) {
         ByteReader in(bytes);
         in.Seek(6);
         const Size size{in.U16(), in.U16()};
@@ -79,7 +80,8 @@ std::optional<Size> DeclaredSize(std::span<const std::uint8_t> bytes) {
                 continue;
             }
             const std::uint16_t length = in.U16BE();
-            const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                                      marker != 0xC8 && marker != 0xCC;
             if (startOfFrame) {
                 in.Skip(1);
                 const std::int64_t h = in.U16BE();
@@ -125,7 +127,8 @@ std::uint32_t PixelAt(SDL_Surface* image, int x, int y) {
         return 0;
     }
     const int bpp = image->format->BytesPerPixel;
-    const std::uint8_t* p = static_cast<const std::uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch +
+    const std::uint8_t* p = static_cast<const std::uint8_t*>(image->pixels) +
+                            static_cast<std::ptrdiff_t>(y) * image->pitch +
                             static_cast<std::ptrdiff_t>(x) * bpp;
     std::uint32_t value = 0;
     switch (bpp) {
@@ -178,7 +181,8 @@ SurfacePtr LoadShape(int type, int n, std::uint32_t key) {
     return archive != nullptr ? LoadShape(*archive, type, n, key) : nullptr;
 }
 
-bool LoadShapes(TJoinFile& archive, std::span<SurfacePtr> slots, int type, int first, std::uint32_t key) {
+bool LoadShapes(TJoinFile& archive, std::span<SurfacePtr> slots, int type, int first,
+                std::uint32_t key) {
     const int base = archive.FirstIndexOf(type);
     if (base < 0) {
         return false;
@@ -239,7 +243,8 @@ void ApplyKey(SDL_Surface* image, std::uint32_t key) noexcept {
 }
 
 SurfacePtr LoadImageFile(std::string_view storedPath, std::uint32_t key) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(storedPath, kMaxPictureFileBytes);
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        ReadWholeFile(storedPath, kMaxPictureFileBytes);
     if (!bytes) {
         return nullptr;
     }
@@ -258,13 +263,15 @@ void FitImage(SurfacePtr& image, int maxW, int maxH, std::uint32_t key) {
     if (image == nullptr) {
         return;
     }
-    const double factor = std::min(static_cast<double>(maxW - 1) / image->w, static_cast<double>(maxH - 1) / image->h);
+    const double factor = std::min(static_cast<double>(maxW - 1) / image->w,
+                                   static_cast<double>(maxH - 1) / image->h);
     image = ZoomImage(image.get(), factor, factor, true);
     ApplyKey(image.get(), key);
 }
 
 SurfacePtr ZoomImage(SDL_Surface* image, double zoomX, double zoomY, bool smooth) {
-    if (image == nullptr || !(zoomX > 0.0) || !(zoomY > 0.0) || !std::isfinite(zoomX) || !std::isfinite(zoomY)) {
+    if (image == nullptr || !(zoomX > 0.0) || !(zoomY > 0.0) || !std::isfinite(zoomX) ||
+        !std::isfinite(zoomY)) {
         return nullptr;
     }
     // The same rounding the zoom uses, checked before it allocates.

@@ -40,7 +40,8 @@ inline constexpr int kMaxPictureSide = 8192;
 // and prints "Warning: Can't load shape %d" with its absolute position on
 // stderr. True when all loaded; false when any was missing or the type does
 // not occur (then nothing is loaded or printed).
-bool LoadShapes(TJoinFile& archive, std::span<SurfacePtr> slots, int type, int first, std::uint32_t key);
+bool LoadShapes(TJoinFile& archive, std::span<SurfacePtr> slots, int type, int first,
+                std::uint32_t key);
 bool LoadShapes(std::span<SurfacePtr> slots, int type, int first, std::uint32_t key = 0);
 // Frees every shape and empties its slot.
 void FreeShapes(std::span<SurfacePtr> slots) noexcept;
@@ -54,7 +55,8 @@ void ApplyKey(SDL_Surface* image, std::uint32_t key) noexcept;
 // key; null when it cannot be decoded or is larger than kMaxPictureSide.
 [[nodiscard]] SurfacePtr LoadImageFile(std::string_view storedPath, std::uint32_t key);
 // Decodes, fits into maxW x maxH (FitImage) and applies key.
-[[nodiscard]] SurfacePtr LoadImageFitted(std::string_view storedPath, int maxW, int maxH, std::uint32_t key);
+[[nodiscard]] SurfacePtr LoadImageFitted(std::string_view storedPath, int maxW, int maxH,
+                                         std::uint32_t key);
 // Replaces image by its copy zoomed by min((maxW-1)/w, (maxH-1)/h), smoothed,
 // so it is at most maxW-1 x maxH-1 and keeps its proportions (small pictures
 // grow), and applies key. image becomes null when zooming fails.

@@ -10,9 +10,12 @@
 
 namespace pelzo {
 
-void TArchiveWriter::Add(ArchiveEntry entry) { m_entries.push_back(std::move(entry)); }
+void TArchiveWriter::Add(ArchiveEntry entry) {
+    m_entries.push_back(std::move(entry));
+}
 
-void TArchiveWriter::Add(std::uint16_t type, std::uint16_t id, std::string name, std::vector<std::uint8_t> bytes) {
+void TArchiveWriter::Add(std::uint16_t type, std::uint16_t id, std::string name,
+                         std::vector<std::uint8_t> bytes) {
     Add(ArchiveEntry{type, id, std::move(name), std::move(bytes)});
 }
 
@@ -36,7 +39,7 @@ std::optional<std::vector<std::uint8_t>> TArchiveWriter::Build() const {
     }
 
     struct Stored {
-        std::vector<std::uint8_t> packed;  // empty when stored as it is
+        std::vector<std::uint8_t> packed; // empty when stored as it is
     };
     std::vector<Stored> stored(order.size());
     std::uint64_t dataBytes = 0;
@@ -54,7 +57,8 @@ std::optional<std::vector<std::uint8_t>> TArchiveWriter::Build() const {
         dataBytes += stored[i].packed.empty() ? e.bytes.size() : stored[i].packed.size();
     }
     const std::uint64_t directoryBytes = std::uint64_t{order.size()} * kArchiveRecordBytes;
-    if (kArchiveHeaderBytes + directoryBytes + dataBytes > std::numeric_limits<std::uint32_t>::max()) {
+    if (kArchiveHeaderBytes + directoryBytes + dataBytes >
+        std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
     }
 
@@ -70,7 +74,8 @@ std::optional<std::vector<std::uint8_t>> TArchiveWriter::Build() const {
     auto offset = static_cast<std::uint32_t>(kArchiveHeaderBytes + directoryBytes);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const ArchiveEntry& e = *order[i];
-        const std::size_t storedSize = stored[i].packed.empty() ? e.bytes.size() : stored[i].packed.size();
+        const std::size_t storedSize =
+            stored[i].packed.empty() ? e.bytes.size() : stored[i].packed.size();
         out.U16(e.type);
         out.U16(e.id);
         out.U32(offset);

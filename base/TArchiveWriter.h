@@ -16,22 +16,23 @@ namespace pelzo {
 struct ArchiveEntry {
     std::uint16_t type{0};
     std::uint16_t id{0};
-    std::string name;  // at most 14 characters
+    std::string name; // at most 14 characters
     std::vector<std::uint8_t> bytes;
 };
 
 class TArchiveWriter final {
 public:
     enum class Packing : std::uint8_t {
-        Auto = 0,    // pack an entry when that makes it smaller
-        Never = 1,   // store every entry as it is
-        Always = 2,  // pack every entry
+        Auto = 0,   // pack an entry when that makes it smaller
+        Never = 1,  // store every entry as it is
+        Always = 2, // pack every entry
     };
 
     explicit TArchiveWriter(Packing packing = Packing::Auto) noexcept : m_packing(packing) {}
 
     void Add(ArchiveEntry entry);
-    void Add(std::uint16_t type, std::uint16_t id, std::string name, std::vector<std::uint8_t> bytes);
+    void Add(std::uint16_t type, std::uint16_t id, std::string name,
+             std::vector<std::uint8_t> bytes);
 
     // The whole archive file; nullopt when a name is longer than 14
     // characters or the archive would not fit the 32-bit offsets.

@@ -5,9 +5,9 @@
 #include "base/RunLength.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 
 namespace pelzo {
 
@@ -29,7 +29,8 @@ long FileSize(std::FILE* file) {
 }
 
 bool ReadAt(std::FILE* file, std::uint64_t offset, std::span<std::uint8_t> out) {
-    if (offset > static_cast<std::uint64_t>(LONG_MAX) || std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) {
+    if (offset > static_cast<std::uint64_t>(LONG_MAX) ||
+        std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) {
         return false;
     }
     return std::fread(out.data(), 1, out.size(), file) == out.size();
@@ -139,7 +140,8 @@ const std::uint8_t* TJoinFile::LoadAt(int position) {
         return nullptr;
     }
     if (entry->size > INT32_MAX ||
-        (entry->packedSize != 0 && entry->size > std::uint64_t{entry->packedSize} * kMaxUnpackFactor)) {
+        (entry->packedSize != 0 &&
+         entry->size > std::uint64_t{entry->packedSize} * kMaxUnpackFactor)) {
         return nullptr;
     }
     std::vector<std::uint8_t> raw(stored);
@@ -195,8 +197,12 @@ std::optional<std::vector<std::uint8_t>> TJoinFile::ReadEntry(int type, int n) {
     return copy;
 }
 
-void SetMainArchive(TJoinFile* archive) noexcept { g_mainArchive = archive; }
+void SetMainArchive(TJoinFile* archive) noexcept {
+    g_mainArchive = archive;
+}
 
-TJoinFile* MainArchive() noexcept { return g_mainArchive; }
+TJoinFile* MainArchive() noexcept {
+    return g_mainArchive;
+}
 
 } // namespace pelzo

@@ -2,9 +2,13 @@
 
 namespace pelzo {
 
-TList::~TList() { DeleteAll(); }
+TList::~TList() {
+    DeleteAll();
+}
 
-int TList::Compare(const TElement* /*a*/, const TElement* /*b*/) const { return 0; }
+int TList::Compare(const TElement* /*a*/, const TElement* /*b*/) const {
+    return 0;
+}
 
 TElement* TList::At(int i) const noexcept {
     if (i < 0 || i >= m_count) {
@@ -102,9 +106,13 @@ std::unique_ptr<TElement> TList::Extract(TElement* e) noexcept {
     return std::unique_ptr<TElement>(e);
 }
 
-void TList::Delete(TElement* e) noexcept { (void)Extract(e); }
+void TList::Delete(TElement* e) noexcept {
+    (void)Extract(e);
+}
 
-void TList::DeleteAt(int i) noexcept { Delete(At(i)); }
+void TList::DeleteAt(int i) noexcept {
+    Delete(At(i));
+}
 
 void TList::DeleteAll() noexcept {
     while (m_head != nullptr) {

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
-#include <vector>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace pelzo {
 
@@ -17,7 +17,9 @@ namespace {
 // A physical line longer than this is split into several elements.
 constexpr std::size_t kMaxLineChars = 1023;
 
-const dstring* AsString(const TElement* e) noexcept { return dynamic_cast<const dstring*>(e); }
+const dstring* AsString(const TElement* e) noexcept {
+    return dynamic_cast<const dstring*>(e);
+}
 
 } // namespace
 
@@ -30,7 +32,9 @@ int TStringList::Compare(const TElement* a, const TElement* b) const {
     return CompareNoCase(sa->Text(), sb->Text());
 }
 
-dstring* TStringList::AppendText(std::string_view text) { return Append(std::make_unique<dstring>(text)); }
+dstring* TStringList::AppendText(std::string_view text) {
+    return Append(std::make_unique<dstring>(text));
+}
 
 const char* TStringList::TextAt(int i) const noexcept {
     const dstring* s = AsString(At(i));
@@ -75,7 +79,8 @@ bool TStringList::SaveLines(std::string_view storedPath) const {
     std::string text;
     for (const TElement* e = Head(); e != nullptr; e = e->Next()) {
         const dstring* s = AsString(e);
-        const std::string_view line = s != nullptr ? std::string_view(s->Text()) : std::string_view();
+        const std::string_view line =
+            s != nullptr ? std::string_view(s->Text()) : std::string_view();
         text.append(line);
         if (!line.ends_with("\r\n")) {
             text.append("\r\n");
@@ -83,8 +88,8 @@ bool TStringList::SaveLines(std::string_view storedPath) const {
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     if (!SaveFileAtomically(storedPath, {bytes, text.size()})) {
-        std::fprintf(stderr, "Impossibile creare il file %.*s\n", static_cast<int>(storedPath.size()),
-                     storedPath.data());
+        std::fprintf(stderr, "Impossibile creare il file %.*s\n",
+                     static_cast<int>(storedPath.size()), storedPath.data());
         return false;
     }
     return true;

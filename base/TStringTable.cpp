@@ -60,10 +60,16 @@ const char* TStringTable::GetText(int group, int index) const noexcept {
     return m_bytes.data() + m_offsets[static_cast<std::size_t>(it - m_keys.begin())];
 }
 
-void SetStringTable(std::unique_ptr<TStringTable> table) noexcept { g_table = std::move(table); }
+void SetStringTable(std::unique_ptr<TStringTable> table) noexcept {
+    g_table = std::move(table);
+}
 
-const TStringTable* StringTable() noexcept { return g_table.get(); }
+const TStringTable* StringTable() noexcept {
+    return g_table.get();
+}
 
-const char* GetText(int group, int index) noexcept { return g_table != nullptr ? g_table->GetText(group, index) : ""; }
+const char* GetText(int group, int index) noexcept {
+    return g_table != nullptr ? g_table->GetText(group, index) : "";
+}
 
 } // namespace pelzo

@@ -18,7 +18,8 @@ class TStringTable final {
 public:
     // Null when the bytes are not a table: too short for its count, an offset
     // outside the table, or keys out of order.
-    [[nodiscard]] static std::unique_ptr<TStringTable> FromBytes(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static std::unique_ptr<TStringTable>
+    FromBytes(std::span<const std::uint8_t> bytes);
     // Reads a whole table file at a stored path; null when unreadable or malformed.
     [[nodiscard]] static std::unique_ptr<TStringTable> FromFile(std::string_view storedPath);
 
@@ -27,7 +28,8 @@ public:
     [[nodiscard]] std::size_t Count() const noexcept { return m_keys.size(); }
 
     [[nodiscard]] static constexpr std::uint32_t Key(int group, int index) noexcept {
-        return (static_cast<std::uint32_t>(group) << 16) | (static_cast<std::uint32_t>(index) & 0xFFFFu);
+        return (static_cast<std::uint32_t>(group) << 16) |
+               (static_cast<std::uint32_t>(index) & 0xFFFFu);
     }
 
 private:

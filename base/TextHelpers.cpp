@@ -10,7 +10,9 @@ namespace pelzo {
 
 namespace {
 
-char LowerChar(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerChar(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 } // namespace
 
@@ -134,6 +136,8 @@ bool MakeDirIfMissing(std::string_view path) {
     return fs::is_directory(native, ec);
 }
 
-std::string_view PlaceholderFontPath() noexcept { return "fonts\\menu.ttf"; }
+std::string_view PlaceholderFontPath() noexcept {
+    return "fonts\\menu.ttf";
+}
 
 } // namespace pelzo

@@ -4,7 +4,9 @@
 
 namespace pelzo {
 
-dstring::dstring(const char* text) { SetText(text); }
+dstring::dstring(const char* text) {
+    SetText(text);
+}
 
 dstring::dstring(std::string_view text) {
     std::uint8_t* block = AllocData(static_cast<std::int32_t>(text.size() + 1));

@@ -1,8 +1,9 @@
 #include "TempFolders.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <cstdio>
 
 namespace pelzo::test {
 
@@ -14,13 +15,23 @@ void TempFolders::SetUp() {
     m_shipped = m_root / "shipped";
     m_data = m_root / "data";
     std::filesystem::create_directories(m_shipped);
-    for (const char* name : {"PELZO_HOME", "PELZO_PROGRAM_DIR", "PELZO_DATA_DIR"}) {
+    SetEnv("PELZO_HOME", m_user.c_str());
+    SetEnv("PELZO_PROGRAM_DIR", m_shipped.c_str());
+    SetEnv("PELZO_DATA_DIR", m_data.c_str());
+}
+
+void TempFolders::SetEnv(const char* name, const char* value) {
+    const bool saved =
+        std::any_of(m_saved.begin(), m_saved.end(), [&](const Saved& s) { return s.name == name; });
+    if (!saved) {
         const char* old = std::getenv(name);
         m_saved.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
     }
-    setenv("PELZO_HOME", m_user.c_str(), 1);
-    setenv("PELZO_PROGRAM_DIR", m_shipped.c_str(), 1);
-    setenv("PELZO_DATA_DIR", m_data.c_str(), 1);
+    if (value != nullptr) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
 }
 
 void TempFolders::TearDown() {
@@ -41,7 +52,8 @@ void TempFolders::WriteFile(const std::filesystem::path& path, std::string_view 
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void TempFolders::WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+void TempFolders::WriteFile(const std::filesystem::path& path,
+                            const std::vector<std::uint8_t>& bytes) {
     WriteFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 

@@ -19,9 +19,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Sets (or, for null, unsets) an environment variable until the test ends.
+    void SetEnv(const char* name, const char* value);
+
     // Writes bytes to a native path, creating its folders.
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
-    static void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+    static void WriteFile(const std::filesystem::path& path,
+                          const std::vector<std::uint8_t>& bytes);
     static std::string ReadFile(const std::filesystem::path& path);
 
     std::filesystem::path m_root;

@@ -15,7 +15,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes B(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 Bytes Contents(const TJoinElement* e) {
     return e != nullptr ? Bytes(e->Bytes().begin(), e->Bytes().end()) : Bytes{};
@@ -53,7 +55,10 @@ TEST(RunLength, UnpacksChunks) {
         std::optional<Bytes> expected;
     };
     const std::vector<Case> cases = {
-        {"run then literal", {0x83, 0x41, 0x02, 0x42, 0x43, 0x00}, 5, Bytes{0x41, 0x41, 0x41, 0x42, 0x43}},
+        {"run then literal",
+         {0x83, 0x41, 0x02, 0x42, 0x43, 0x00},
+         5,
+         Bytes{0x41, 0x41, 0x41, 0x42, 0x43}},
         {"128 ends the data", {0x01, 0x07, 0x80, 0x01, 0x09}, 2, Bytes{0x07, 0x00}},
         {"block end stops", {0x82, 0x05}, 4, Bytes{0x05, 0x05, 0x00, 0x00}},
         {"size reached stops", {0x01, 0x01, 0xFF}, 1, Bytes{0x01}},
@@ -70,7 +75,8 @@ TEST(RunLength, UnpacksChunks) {
 }
 
 TEST(RunLength, PackingRoundTrips) {
-    std::vector<Bytes> inputs = {{}, {7}, {1, 1}, {1, 1, 1}, Bytes(300, 9), Bytes(127, 4), Bytes(128, 4)};
+    std::vector<Bytes> inputs = {{},           {7}, {1, 1}, {1, 1, 1}, Bytes(300, 9), Bytes(127, 4),
+                                 Bytes(128, 4)};
     Bytes mixed;
     for (int i = 0; i < 1000; ++i) {
         mixed.push_back(static_cast<std::uint8_t>((i / 7) % 3 == 0 ? 0xAA : i * 31));
@@ -92,7 +98,8 @@ TEST(RunLength, PackingRoundTrips) {
 using ArchiveTest = test::TempFolders;
 
 TEST_F(ArchiveTest, WriterGroupsTypesAndReaderFindsBookmarks) {
-    for (const auto packing : {TArchiveWriter::Packing::Auto, TArchiveWriter::Packing::Never, TArchiveWriter::Packing::Always}) {
+    for (const auto packing : {TArchiveWriter::Packing::Auto, TArchiveWriter::Packing::Never,
+                               TArchiveWriter::Packing::Always}) {
         SCOPED_TRACE(::testing::Message() << "packing " << static_cast<int>(packing));
         TArchiveWriter writer(packing);
         writer.Add(2, 0, "palette", Bytes(48, 0x10));
@@ -130,7 +137,7 @@ TEST_F(ArchiveTest, WriterGroupsTypesAndReaderFindsBookmarks) {
         ASSERT_NE(empty, nullptr);
         EXPECT_EQ(empty->Len(), 0);
         EXPECT_EQ(archive.ReadEntry(2, 0), Bytes(48, 0x10));
-        EXPECT_EQ(archive.EntryAt(0)->Data(), nullptr);  // ReadEntry released it
+        EXPECT_EQ(archive.EntryAt(0)->Data(), nullptr); // ReadEntry released it
     }
 }
 
@@ -213,11 +220,11 @@ TEST_F(ArchiveTest, DamagedEntriesGiveNullAndLeaveTheOthers) {
     payload.insert(payload.end(), packedOverflow.begin(), packedOverflow.end());
     const Bytes bytes = RawArchive(5,
                                    {
-                                       {1, data, 4, 0},             // fine
-                                       {1, data + 100, 4, 0},       // offset past the end
-                                       {1, data, 9999, 0},          // size past the end
-                                       {1, data + 4, 3, 3},         // unpacks past its size
-                                       {1, data, 0x7FFFFFF0, 3},    // size no packed data can reach
+                                       {1, data, 4, 0},          // fine
+                                       {1, data + 100, 4, 0},    // offset past the end
+                                       {1, data, 9999, 0},       // size past the end
+                                       {1, data + 4, 3, 3},      // unpacks past its size
+                                       {1, data, 0x7FFFFFF0, 3}, // size no packed data can reach
                                    },
                                    payload);
     WriteFile(m_user / "damaged.bin", bytes);
@@ -238,7 +245,8 @@ TEST_F(ArchiveTest, EveryTruncationOfARealArchiveIsSafe) {
     const Bytes good = *writer.Build();
     for (std::size_t len = 0; len < good.size(); ++len) {
         SCOPED_TRACE(::testing::Message() << "first " << len << " bytes");
-        WriteFile(m_user / "cut.bin", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(len)));
+        WriteFile(m_user / "cut.bin",
+                  Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(len)));
         TJoinFile archive("cut.bin");
         const int count = archive.Open();
         ASSERT_TRUE(count == 0 || count == 2);

@@ -62,7 +62,7 @@ TEST_F(ListFixture, PositionsOutsideTheListGiveNothing) {
     TList other;
     TElement* foreign = other.Append(std::make_unique<TElement>());
     EXPECT_EQ(list.IndexOf(foreign), -1);
-    list.Delete(foreign);  // not ours: must stay in the other list
+    list.Delete(foreign); // not ours: must stay in the other list
     EXPECT_EQ(other.Count(), 1);
     list.DeleteAt(7);
     EXPECT_EQ(list.Count(), 3);
@@ -71,9 +71,9 @@ TEST_F(ListFixture, PositionsOutsideTheListGiveNothing) {
 
 TEST_F(ListFixture, InsertAndDeleteKeepTheLinksConsistent) {
     Fill(3);
-    list.InsertAfter(list.At(2), std::make_unique<Counted>(10, destroyed));  // new tail
+    list.InsertAfter(list.At(2), std::make_unique<Counted>(10, destroyed)); // new tail
     list.InsertAfter(list.At(0), std::make_unique<Counted>(11, destroyed));
-    list.InsertAfter(nullptr, std::make_unique<Counted>(12, destroyed));    // new head
+    list.InsertAfter(nullptr, std::make_unique<Counted>(12, destroyed)); // new head
     EXPECT_EQ(Ids(list), (std::vector<int>{12, 0, 11, 1, 2, 10}));
     ExpectConsistent(list);
     list.DeleteAt(0);
@@ -116,7 +116,8 @@ TEST_F(ListFixture, ForEachMayDeleteTheElementItIsGiven) {
 TEST_F(ListFixture, FirstThatFindsTheFirstMatchOrNothing) {
     EXPECT_EQ(list.FirstThat([](TList&, TElement&, int) { return true; }), nullptr);
     Fill(5);
-    TElement* found = list.FirstThat([](TList&, TElement& e, int) { return static_cast<Counted&>(e).Id() >= 3; });
+    TElement* found =
+        list.FirstThat([](TList&, TElement& e, int) { return static_cast<Counted&>(e).Id() >= 3; });
     EXPECT_EQ(found, list.At(3));
     EXPECT_EQ(list.FirstThat([](TList&, TElement&, int index) { return index > 9; }), nullptr);
 }
@@ -127,8 +128,9 @@ TEST_F(ListFixture, SwapRelinksTheTwoElements) {
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
-        {0, 1, {1, 0, 2, 3, 4}}, {1, 0, {1, 0, 2, 3, 4}}, {0, 4, {4, 1, 2, 3, 0}}, {1, 3, {0, 3, 2, 1, 4}},
-        {3, 4, {0, 1, 2, 4, 3}}, {2, 2, {0, 1, 2, 3, 4}}, {-1, 2, {0, 1, 2, 3, 4}}, {0, 5, {0, 1, 2, 3, 4}},
+        {0, 1, {1, 0, 2, 3, 4}},  {1, 0, {1, 0, 2, 3, 4}}, {0, 4, {4, 1, 2, 3, 0}},
+        {1, 3, {0, 3, 2, 1, 4}},  {3, 4, {0, 1, 2, 4, 3}}, {2, 2, {0, 1, 2, 3, 4}},
+        {-1, 2, {0, 1, 2, 3, 4}}, {0, 5, {0, 1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "Swap(" << c.i << ", " << c.j << ")");
@@ -175,7 +177,7 @@ TEST(StringList, TextLookupIgnoresCaseAndRange) {
     EXPECT_EQ(list.IndexOfText("alpha"), 0);
     EXPECT_EQ(list.IndexOfText("gamma"), -1);
     EXPECT_LT(list.Compare(list.At(0), list.At(2)), 0);
-    EXPECT_EQ(list.Compare(list.At(0), list.At(1)), 0);  // missing text
+    EXPECT_EQ(list.Compare(list.At(0), list.At(1)), 0); // missing text
     EXPECT_EQ(list.Compare(list.At(0), nullptr), 0);
 }
 
@@ -239,7 +241,9 @@ TEST_F(LinesTest, SaveLinesReportsAFolderItCannotWrite) {
     WriteFile(m_user / "afile", "not a folder");
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(list.SaveLines("afile\\x.lst"));
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Impossibile creare il file afile\\x.lst"), std::string::npos);
+    EXPECT_NE(
+        ::testing::internal::GetCapturedStderr().find("Impossibile creare il file afile\\x.lst"),
+        std::string::npos);
 }
 
 } // namespace

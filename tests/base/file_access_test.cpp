@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,9 @@ TEST(StoredPaths, PlainFileNames) {
         bool plain;
     };
     const std::vector<Case> cases = {
-        {"cane", true},        {"cane.ex", true},  {"due parole", true}, {"a..b", true},
-        {"", false},           {".", false},       {"..", false},        {".hidden", false},
-        {"a/b", false},        {"a\\b", false},    {"/abs", false},      {std::string("a\0b", 3), false},
+        {"cane", true}, {"cane.ex", true}, {"due parole", true}, {"a..b", true},
+        {"", false},    {".", false},      {"..", false},        {".hidden", false},
+        {"a/b", false}, {"a\\b", false},   {"/abs", false},      {std::string("a\0b", 3), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsPlainFileName(c.name), c.plain) << "name \"" << c.name << "\"";
@@ -46,47 +45,36 @@ TEST(StoredPaths, PlainFileNames) {
 
 TEST_F(FileAccess, FoldersComeFromTheEnvironment) {
     EXPECT_EQ(UserDir(), m_user);
-    EXPECT_TRUE(fs::is_directory(m_user));  // created on first use
+    EXPECT_TRUE(fs::is_directory(m_user)); // created on first use
     EXPECT_EQ(ShippedDir(), m_shipped);
     EXPECT_EQ(DataDir(), m_data);
     EXPECT_TRUE(fs::is_directory(m_data));
 
-    unsetenv("PELZO_PROGRAM_DIR");
+    SetEnv("PELZO_PROGRAM_DIR", nullptr);
     EXPECT_EQ(ShippedDir(), fs::read_symlink("/proc/self/exe").parent_path());
 
-    const char* oldXdg = std::getenv("XDG_DATA_HOME");
-    const std::string savedXdg = oldXdg != nullptr ? oldXdg : "";
-    setenv("XDG_DATA_HOME", (m_root / "xdg").c_str(), 1);
-    unsetenv("PELZO_HOME");
+    SetEnv("XDG_DATA_HOME", (m_root / "xdg").c_str());
+    SetEnv("PELZO_HOME", nullptr);
     EXPECT_EQ(UserDir(), m_root / "xdg" / "pelzo");
-    if (oldXdg != nullptr) {
-        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    } else {
-        unsetenv("XDG_DATA_HOME");
-    }
+    SetEnv("XDG_DATA_HOME", "relative/ignored");
+    SetEnv("HOME", (m_root / "home").c_str());
+    EXPECT_EQ(UserDir(), m_root / "home" / ".local" / "share" / "pelzo");
 }
 
 TEST_F(FileAccess, DataDirIsTheUserFolderWhenWritableElseTheFallback) {
-    unsetenv("PELZO_DATA_DIR");
+    SetEnv("PELZO_DATA_DIR", nullptr);
     WriteFile(m_user / "testwrit.tmp", "precious");
     EXPECT_EQ(DataDir(), m_user);
-    EXPECT_EQ(ReadFile(m_user / "testwrit.tmp"), "precious");  // the probe never truncates
-    EXPECT_EQ(FilesIn(m_user), 1u);                             // and leaves nothing behind
+    EXPECT_EQ(ReadFile(m_user / "testwrit.tmp"), "precious"); // the probe never truncates
+    EXPECT_EQ(FilesIn(m_user), 1u);                           // and leaves nothing behind
 
     // A user folder that cannot exist (its parent is a file) sends the data elsewhere.
-    const char* oldXdg = std::getenv("XDG_DATA_HOME");
-    const std::string savedXdg = oldXdg != nullptr ? oldXdg : "";
-    setenv("XDG_DATA_HOME", (m_root / "xdg").c_str(), 1);
+    SetEnv("XDG_DATA_HOME", (m_root / "xdg").c_str());
     WriteFile(m_root / "plainfile", "x");
-    setenv("PELZO_HOME", (m_root / "plainfile" / "user").c_str(), 1);
+    SetEnv("PELZO_HOME", (m_root / "plainfile" / "user").c_str());
     EXPECT_EQ(UserDir(), fs::path());
     EXPECT_EQ(DataDir(), m_root / "xdg" / "morvelia" / "PELZO2");
     EXPECT_TRUE(fs::is_directory(m_root / "xdg" / "morvelia" / "PELZO2"));
-    if (oldXdg != nullptr) {
-        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    } else {
-        unsetenv("XDG_DATA_HOME");
-    }
 }
 
 TEST_F(FileAccess, UserFileWinsOverShippedFile) {
@@ -100,9 +88,10 @@ TEST_F(FileAccess, UserFileWinsOverShippedFile) {
     EXPECT_FALSE(IsShippedOnly("tipo1\\cane.ex"));
     EXPECT_TRUE(IsShippedOnly("tipo1\\gatto.ex"));
     EXPECT_FALSE(IsShippedOnly("tipo1\\topo.ex"));
-    EXPECT_EQ(ReadWholeFile("tipo1\\gatto.ex"), std::vector<std::uint8_t>({'s', 'h', 'i', 'p', 'p', 'e', 'd'}));
+    EXPECT_EQ(ReadWholeFile("tipo1\\gatto.ex"),
+              std::vector<std::uint8_t>({'s', 'h', 'i', 'p', 'p', 'e', 'd'}));
     EXPECT_EQ(ReadWholeFile("tipo1\\gatto.ex", 3), std::nullopt);
-    EXPECT_EQ(OpenForRead("tipo1"), nullptr);  // a folder is not a file
+    EXPECT_EQ(OpenForRead("tipo1"), nullptr); // a folder is not a file
 
     // An absolute stored path names that file and nothing else.
     const std::string absolute = StoredPath(m_shipped / "tipo1" / "gatto.ex");
@@ -125,7 +114,8 @@ TEST_F(FileAccess, WritesGoToTheUserFolder) {
     EXPECT_EQ(target, m_user / "liste" / "base.lst");
     EXPECT_TRUE(fs::is_directory(m_user / "liste"));
     const std::string text = "mine";
-    ASSERT_TRUE(SaveFileAtomically("liste\\base.lst", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+    ASSERT_TRUE(SaveFileAtomically(
+        "liste\\base.lst", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
     EXPECT_EQ(ReadFile(m_user / "liste" / "base.lst"), "mine");
     EXPECT_EQ(ReadFile(m_shipped / "liste" / "base.lst"), "shipped");
 
@@ -134,7 +124,7 @@ TEST_F(FileAccess, WritesGoToTheUserFolder) {
     EXPECT_EQ(PathForWrite("tipo4\\y.ex"), m_user / "Tipo4" / "y.ex");
 
     EXPECT_TRUE(RemoveUserFile("liste\\base.lst"));
-    EXPECT_FALSE(RemoveUserFile("liste\\base.lst"));  // only the shipped one is left
+    EXPECT_FALSE(RemoveUserFile("liste\\base.lst")); // only the shipped one is left
     EXPECT_TRUE(fs::exists(m_shipped / "liste" / "base.lst"));
 
     EXPECT_TRUE(MakeDirIfMissing("nuova"));
@@ -153,7 +143,8 @@ TEST_F(FileAccess, ListingsMergeBothFolders) {
     for (const DirEntry& e : entries) {
         described.push_back(e.name + (e.isDir ? "/" : "") + (e.shipped ? " shipped" : " user"));
     }
-    EXPECT_EQ(described, (std::vector<std::string>{"a.ex user", "b.ex user", "c.ex shipped", "sub/ shipped"}));
+    EXPECT_EQ(described,
+              (std::vector<std::string>{"a.ex user", "b.ex user", "c.ex shipped", "sub/ shipped"}));
     EXPECT_TRUE(ListFolder("nowhere").empty());
 }
 
@@ -165,7 +156,7 @@ TEST_F(FileAccess, AtomicReplaceKeepsTheOldFileWhenWritingFails) {
         return false;
     }));
     EXPECT_EQ(ReadFile(target), "old contents");
-    EXPECT_EQ(FilesIn(m_user), 1u);  // no temporary file left behind
+    EXPECT_EQ(FilesIn(m_user), 1u); // no temporary file left behind
 
     const std::vector<std::uint8_t> fresh = {'n', 'e', 'w'};
     EXPECT_TRUE(ReplaceFileAtomically(target, fresh));

@@ -22,7 +22,8 @@ template <typename F> SurfacePtr IndexedPicture(int w, int h, F pick) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 8, SDL_PIXELFORMAT_INDEX8));
     std::array<SDL_Color, 256> colours{};
     for (int i = 0; i < 256; ++i) {
-        colours[static_cast<std::size_t>(i)] = {static_cast<Uint8>(i), static_cast<Uint8>(255 - i), 7, 255};
+        colours[static_cast<std::size_t>(i)] = {static_cast<Uint8>(i), static_cast<Uint8>(255 - i),
+                                                7, 255};
     }
     SDL_SetPaletteColors(s->format->palette, colours.data(), 0, 256);
     for (int y = 0; y < h; ++y) {
@@ -63,11 +64,16 @@ protected:
         TempFolders::SetUp();
         // Corners 1, 2, 3, 4; inside 9, with one pixel of the top-left colour.
         m_picture = IndexedPicture(6, 4, [](int x, int y) {
-            if (x == 0 && y == 0) return 1;
-            if (x == 5 && y == 0) return 2;
-            if (x == 0 && y == 3) return 3;
-            if (x == 5 && y == 3) return 4;
-            if (x == 2 && y == 2) return 1;
+            if (x == 0 && y == 0)
+                return 1;
+            if (x == 5 && y == 0)
+                return 2;
+            if (x == 0 && y == 3)
+                return 3;
+            if (x == 5 && y == 3)
+                return 4;
+            if (x == 2 && y == 2)
+                return 1;
             return 9;
         });
         TArchiveWriter writer;
@@ -99,12 +105,12 @@ TEST_F(Shapes, BmpEntriesKeepTheirPaletteAndReleaseTheirBytes) {
     EXPECT_EQ(Pixel8(s.get(), 5, 3), 4u);
     EXPECT_EQ(m_archive->EntryAt(0)->Data(), nullptr);
 
-    EXPECT_EQ(LoadBmpEntry(*m_archive, 10, 1), nullptr);  // damaged BMP
-    EXPECT_EQ(LoadBmpEntry(*m_archive, 11, 0), nullptr);  // not a BMP
-    EXPECT_EQ(LoadBmpEntry(*m_archive, 12, 0), nullptr);  // absent type
+    EXPECT_EQ(LoadBmpEntry(*m_archive, 10, 1), nullptr); // damaged BMP
+    EXPECT_EQ(LoadBmpEntry(*m_archive, 11, 0), nullptr); // not a BMP
+    EXPECT_EQ(LoadBmpEntry(*m_archive, 12, 0), nullptr); // absent type
     EXPECT_EQ(m_archive->EntryAt(1)->Data(), nullptr);
 
-    EXPECT_EQ(LoadBmpEntry(10, 0), nullptr);  // no main archive yet
+    EXPECT_EQ(LoadBmpEntry(10, 0), nullptr); // no main archive yet
     SetMainArchive(m_archive.get());
     EXPECT_NE(LoadBmpEntry(10, 2), nullptr);
     EXPECT_NE(LoadShape(10, 0, kKeyTopLeft), nullptr);
@@ -116,7 +122,7 @@ TEST_F(Shapes, KeysChooseTheTransparentColour) {
         std::optional<Uint32> expected;
     };
     const std::vector<Case> cases = {
-        {kKeyOpaque, std::nullopt}, {kKeyTopLeft, 1u}, {kKeyTopRight, 2u},
+        {kKeyOpaque, std::nullopt}, {kKeyTopLeft, 1u},     {kKeyTopRight, 2u},
         {kKeyBottomLeft, 3u},       {kKeyBottomRight, 4u}, {24u, 24u},
     };
     for (const Case& c : cases) {
@@ -134,7 +140,9 @@ TEST_F(Shapes, TopLeftKeyAlsoClearsTheSameColourInside) {
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(target.get(), nullptr, 0xFF123456u);
     ASSERT_EQ(SDL_BlitSurface(s.get(), nullptr, target.get(), nullptr), 0);
-    auto at = [&](int x, int y) { return static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x]; };
+    auto at = [&](int x, int y) {
+        return static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x];
+    };
     EXPECT_EQ(at(0, 0), 0xFF123456u);
     EXPECT_EQ(at(2, 2), 0xFF123456u);
     EXPECT_NE(at(1, 1), 0xFF123456u);
@@ -157,14 +165,14 @@ TEST_F(Shapes, LoadShapesFillsSlotsAndWarnsAboutMissingOnes) {
     EXPECT_FALSE(LoadShapes(*m_archive, slots, 10, 0, kKeyBottomRight));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Warning: Can't load shape 1\n");
     ASSERT_NE(slots[0], nullptr);
-    EXPECT_EQ(slots[1].get(), kept);  // the missing picture left its slot untouched
+    EXPECT_EQ(slots[1].get(), kept); // the missing picture left its slot untouched
     ASSERT_NE(slots[2], nullptr);
     EXPECT_EQ(ColourKey(slots[2].get()), 4u);
 
     std::array<SurfacePtr, 1> one;
     EXPECT_TRUE(LoadShapes(*m_archive, one, 10, 2, 0));
     ASSERT_NE(one[0], nullptr);
-    EXPECT_EQ(ColourKey(one[0].get()), std::nullopt);  // key 0 applies none
+    EXPECT_EQ(ColourKey(one[0].get()), std::nullopt); // key 0 applies none
 
     slots[0].reset();
     FreeShapes(slots);
@@ -176,13 +184,15 @@ TEST_F(Shapes, LoadShapesFillsSlotsAndWarnsAboutMissingOnes) {
 TEST_F(Shapes, DamagedBmpBytesNeverDecode) {
     const Bytes good = BmpBytes(m_picture.get());
     TArchiveWriter writer;
-    for (std::size_t len : {std::size_t{0}, std::size_t{2}, std::size_t{14}, std::size_t{30}, std::size_t{54}, good.size() - 1}) {
-        writer.Add(1, 0, "cut", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(len)));
+    for (std::size_t len : {std::size_t{0}, std::size_t{2}, std::size_t{14}, std::size_t{30},
+                            std::size_t{54}, good.size() - 1}) {
+        writer.Add(1, 0, "cut",
+                   Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(len)));
     }
     ByteWriter huge;
     huge.Bytes(good);
-    huge.PatchU32(18, 100000);  // width
-    huge.PatchU32(22, 100000);  // height
+    huge.PatchU32(18, 100000); // width
+    huge.PatchU32(22, 100000); // height
     writer.Add(1, 0, "huge", huge.Take());
     WriteFile(m_user / "bad.bin", *writer.Build());
     TJoinFile archive("bad.bin");
@@ -199,11 +209,12 @@ TEST(Fitting, ZoomsByTheSmallerFactor) {
     const std::vector<Case> cases = {
         {200, 100, 101, 101, 100, 50},
         {100, 200, 101, 101, 50, 100},
-        {10, 20, 101, 201, 100, 200},  // small pictures grow
+        {10, 20, 101, 201, 100, 200}, // small pictures grow
         {30, 30, 61, 31, 30, 30},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " into " << c.maxW << "x" << c.maxH);
+        SCOPED_TRACE(::testing::Message()
+                     << c.w << "x" << c.h << " into " << c.maxW << "x" << c.maxH);
         SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_FillRect(image.get(), nullptr, 0xFFFFFFFFu);
         FitImage(image, c.maxW, c.maxH, kKeyTopLeft);
@@ -213,7 +224,7 @@ TEST(Fitting, ZoomsByTheSmallerFactor) {
         EXPECT_TRUE(ColourKey(image.get()).has_value());
     }
     SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
-    FitImage(image, 1, 50, kKeyOpaque);  // no room at all
+    FitImage(image, 1, 50, kKeyOpaque); // no room at all
     EXPECT_EQ(image, nullptr);
     SurfacePtr none;
     FitImage(none, 100, 100, kKeyOpaque);
@@ -225,7 +236,7 @@ TEST(Fitting, ZoomRefusesImpossibleFactors) {
     EXPECT_EQ(ZoomImage(nullptr, 1.0, 1.0, true), nullptr);
     EXPECT_EQ(ZoomImage(image.get(), 0.0, 1.0, true), nullptr);
     EXPECT_EQ(ZoomImage(image.get(), 1.0, -2.0, true), nullptr);
-    EXPECT_EQ(ZoomImage(image.get(), 1000.0, 1.0, true), nullptr);  // far too large
+    EXPECT_EQ(ZoomImage(image.get(), 1000.0, 1.0, true), nullptr); // far too large
     SurfacePtr twice = ZoomImage(image.get(), 2.0, 0.5, false);
     ASSERT_NE(twice, nullptr);
     EXPECT_EQ(twice->w, 200);
@@ -251,7 +262,7 @@ TEST_F(ImageFiles, UserPicturesDecodeOrGiveNull) {
 
     const std::string png = ReadFile(m_user / "foto" / "verde.png");
     std::string huge = png;
-    const char bigSide[4] = {0, 0, 0x7F, 0};  // 32512 pixels, big-endian
+    const char bigSide[4] = {0, 0, 0x7F, 0}; // 32512 pixels, big-endian
     std::memcpy(&huge[16], bigSide, 4);
     std::memcpy(&huge[20], bigSide, 4);
     struct Case {
@@ -268,7 +279,8 @@ TEST_F(ImageFiles, UserPicturesDecodeOrGiveNull) {
     for (const Case& c : cases) {
         WriteFile(m_user / "foto" / c.name, c.bytes);
         EXPECT_EQ(LoadImageFile(std::string("foto\\") + c.name, kKeyOpaque), nullptr) << c.name;
-        EXPECT_EQ(LoadImageFitted(std::string("foto\\") + c.name, 50, 50, kKeyOpaque), nullptr) << c.name;
+        EXPECT_EQ(LoadImageFitted(std::string("foto\\") + c.name, 50, 50, kKeyOpaque), nullptr)
+            << c.name;
     }
     EXPECT_EQ(LoadImageFile("foto\\missing.png", kKeyOpaque), nullptr);
 }

@@ -31,7 +31,9 @@ Bytes TableBytes(const std::vector<std::pair<std::uint32_t, std::string>>& texts
     return w.Take();
 }
 
-constexpr std::uint32_t K(std::uint32_t g, std::uint32_t i) { return g * 65536 + i; }
+constexpr std::uint32_t K(std::uint32_t g, std::uint32_t i) {
+    return g * 65536 + i;
+}
 
 TEST(StringTable, FindsExactlyTheKeysItHolds) {
     const auto one = TStringTable::FromBytes(TableBytes({{K(1, 2), "only"}}));
@@ -41,8 +43,11 @@ TEST(StringTable, FindsExactlyTheKeysItHolds) {
     EXPECT_STREQ(one->GetText(2, 1), "");
     EXPECT_STREQ(one->GetText(0, 0), "");
 
-    const auto table = TStringTable::FromBytes(
-        TableBytes({{K(0, 1), "zero one"}, {K(0, 3), ""}, {K(5, 0), "Caff\xE8"}, {K(0x8000, 1), "high"}, {K(0xFFFF, 0xFFFF), "top"}}));
+    const auto table = TStringTable::FromBytes(TableBytes({{K(0, 1), "zero one"},
+                                                           {K(0, 3), ""},
+                                                           {K(5, 0), "Caff\xE8"},
+                                                           {K(0x8000, 1), "high"},
+                                                           {K(0xFFFF, 0xFFFF), "top"}}));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Count(), 5u);
     struct Case {
@@ -50,14 +55,15 @@ TEST(StringTable, FindsExactlyTheKeysItHolds) {
         const char* expected;
     };
     for (const Case& c : std::vector<Case>{{0, 1, "zero one"},
-                                           {0, 2, ""},  // between two keys
+                                           {0, 2, ""}, // between two keys
                                            {0, 3, ""},
                                            {5, 0, "Caff\xE8"},
                                            {0x8000, 1, "high"},
                                            {0x8000, 0, ""},
                                            {0xFFFF, 0xFFFF, "top"},
                                            {4, 65535, ""}}) {
-        EXPECT_STREQ(table->GetText(c.group, c.index), c.expected) << "text " << c.group << "." << c.index;
+        EXPECT_STREQ(table->GetText(c.group, c.index), c.expected)
+            << "text " << c.group << "." << c.index;
     }
 }
 

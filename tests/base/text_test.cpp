@@ -90,7 +90,8 @@ TEST(Random, RangeFollowsTheScaledDraw) {
         {5, 2, 32767, 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "RandomInRange(" << c.a << ", " << c.b << ") with r=" << c.r);
+        SCOPED_TRACE(::testing::Message()
+                     << "RandomInRange(" << c.a << ", " << c.b << ") with r=" << c.r);
         ScriptedRandom source({c.r});
         SetRandomSource(&source);
         EXPECT_EQ(RandomInRange(c.a, c.b), c.expected);
@@ -162,10 +163,10 @@ TEST(Language, ConfigWinsThenTheLocale) {
 TEST(Latin1, ConversionBothWays) {
     EXPECT_EQ(Latin1ToUtf8("caff\xE8"), "caff\xC3\xA8");
     EXPECT_EQ(Utf8ToLatin1("caff\xC3\xA8"), "caff\xE8");
-    EXPECT_EQ(Utf8ToLatin1("\xE2\x82\xAC uro"), "? uro");            // euro sign lacks a Latin-1 code
-    EXPECT_EQ(Utf8ToLatin1("a\xC3"), "a?");                          // cut sequence
-    EXPECT_EQ(Utf8ToLatin1("\xC3\x28"), "?(");                        // bad continuation
-    EXPECT_EQ(Utf8ToLatin1("\xF0\x9F\x98\x80!"), "?!");               // outside the plane
+    EXPECT_EQ(Utf8ToLatin1("\xE2\x82\xAC uro"), "? uro"); // euro sign lacks a Latin-1 code
+    EXPECT_EQ(Utf8ToLatin1("a\xC3"), "a?");               // cut sequence
+    EXPECT_EQ(Utf8ToLatin1("\xC3\x28"), "?(");            // bad continuation
+    EXPECT_EQ(Utf8ToLatin1("\xF0\x9F\x98\x80!"), "?!");   // outside the plane
     for (int c = 1; c < 256; ++c) {
         const std::string one(1, static_cast<char>(c));
         EXPECT_EQ(Utf8ToLatin1(Latin1ToUtf8(one)), one) << "character " << c;
