@@ -77,7 +77,12 @@ std::unique_ptr<TJoinFile> TJoinFile::Load(std::string path) {
 int TJoinFile::Open() {
     DeleteAll();
     m_header = ArchiveHeader{};
-    FilePtr file = OpenForRead(m_path, "rb");
+    m_file.clear();
+    const std::optional<std::filesystem::path> found = FindForRead(m_path);
+    if (!found) {
+        return 0;
+    }
+    FilePtr file(std::fopen(found->c_str(), "rb"));
     if (file == nullptr) {
         return 0;
     }
@@ -101,6 +106,7 @@ int TJoinFile::Open() {
         return 0;
     }
     m_header = header;
+    m_file = *found;
     ByteReader in(directory);
     for (std::uint32_t i = 0; i < header.count; ++i) {
         Append(std::make_unique<TJoinElement>(ReadRecord(in)));
@@ -129,7 +135,7 @@ const std::uint8_t* TJoinFile::LoadAt(int position) {
         return nullptr;
     }
     entry->ClearData();
-    FilePtr file = OpenForRead(m_path, "rb");
+    FilePtr file(std::fopen(m_file.c_str(), "rb"));
     if (file == nullptr) {
         return nullptr;
     }

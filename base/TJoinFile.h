@@ -11,6 +11,7 @@
 #include "base/TList.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ public:
 
 private:
     std::string m_path;
+    // The file Open() read the directory from; entries are loaded from the
+    // same file even if another one of that name appears later.
+    std::filesystem::path m_file;
     ArchiveHeader m_header{};
 };
 

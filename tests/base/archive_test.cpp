@@ -173,6 +173,20 @@ TEST_F(ArchiveTest, LoadingTwiceReplacesTheBlockAndReleaseFreesIt) {
     EXPECT_EQ(archive.EntryAt(0)->Data(), nullptr);
 }
 
+TEST_F(ArchiveTest, EntriesComeFromTheFileTheDirectoryCameFrom) {
+    TArchiveWriter shipped;
+    shipped.Add(1, 0, "x", B("shipped"));
+    WriteFile(m_shipped / "wave.bin", *shipped.Build());
+    TJoinFile archive("wave.bin");
+    ASSERT_EQ(archive.Open(), 1);
+    TArchiveWriter user;
+    user.Add(1, 0, "x", B("a much longer user entry"));
+    WriteFile(m_user / "wave.bin", *user.Build());
+    EXPECT_EQ(Contents(archive.GetEntry(1, 0)), B("shipped"));
+    ASSERT_EQ(archive.Open(), 1); // opening again finds the user's copy first
+    EXPECT_EQ(Contents(archive.GetEntry(1, 0)), B("a much longer user entry"));
+}
+
 TEST_F(ArchiveTest, WriterRefusesNamesThatDoNotFit) {
     TArchiveWriter writer;
     writer.Add(1, 0, "fifteen chars!!", B("x"));
