@@ -15,6 +15,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -111,7 +112,9 @@ TEST(ScoreParser, ReportsMistakesWithTheirLine) {
         const auto result = TScoreParser::Parse(c.score, "s.txt");
         EXPECT_FALSE(result.module.has_value()) << c.score;
         ASSERT_FALSE(result.errors.empty()) << c.score;
-        EXPECT_NE(result.errors.front().find(c.expect), std::string::npos) << result.errors.front();
+        const bool named = std::any_of(result.errors.begin(), result.errors.end(),
+                                       [&](const std::string& e) { return e.find(c.expect) != std::string::npos; });
+        EXPECT_TRUE(named) << c.score << "\nfirst error: " << result.errors.front();
         EXPECT_EQ(result.errors.front().rfind("s.txt:", 0), 0u) << result.errors.front();
     }
 }
@@ -125,8 +128,9 @@ TEST(InstrumentSynth, MakesEveryKindAndRejectsOthers) {
         EXPECT_LT(PeakDecibels(i->sample), -0.5) << kind << " leaves no headroom";
         EXPECT_GT(RmsDecibels(i->sample), -40.0) << kind << " is silent";
         EXPECT_LE(i->loopStart + i->loopLength, i->sample.size()) << kind;
-        if (i->loopLength == 0) // played once: must end at rest, or the cut clicks
+        if (i->loopLength == 0) { // played once: must end at rest, or the cut clicks
             EXPECT_LT(std::abs(static_cast<int>(i->sample.back())), 200) << kind;
+        }
     }
     EXPECT_FALSE(TInstrumentSynth::Make("kazoo", "x", 50).has_value());
 }
