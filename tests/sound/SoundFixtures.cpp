@@ -8,6 +8,11 @@
 
 namespace pelzo::test {
 
+void UseHeadlessAudio()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
 std::vector<std::uint8_t> MakeWav(int frequency, int channels, std::uint32_t milliseconds)
 {
     const std::uint32_t frames = static_cast<std::uint32_t>(

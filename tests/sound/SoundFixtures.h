@@ -6,6 +6,10 @@
 
 namespace pelzo::test {
 
+// Plays into SDL's dummy audio driver unless the environment names another
+// (a test run outside CTest, or a CTest that lost the variable).
+void UseHeadlessAudio();
+
 // A RIFF WAVE file of 16-bit PCM samples (a quiet square wave).
 [[nodiscard]] std::vector<std::uint8_t> MakeWav(int frequency, int channels, std::uint32_t milliseconds);
 

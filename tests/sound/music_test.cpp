@@ -15,6 +15,7 @@ class MusicTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        test::UseHeadlessAudio();
         ResetCurrentProfile();
         std::filesystem::create_directories(m_scratch.Path() / "home" / "music");
         const auto bytes = test::MakeModule();

@@ -24,10 +24,11 @@ class SoundSystemTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        test::UseHeadlessAudio();
         ResetCurrentProfile();
         TArchiveWriter writer;
         writer.Add(kEffects, 0, "effect0", test::MakeWav(11025, 1, 1500));
-        writer.Add(kEffects, 1, "effect1", test::MakeWav(11025, 1, 1500));
+        writer.Add(kEffects, 1, "effect1", test::MakeWav(11025, 1, 1200));
         writer.Add(kBroken, 0, "broken", std::vector<std::uint8_t>(64, 0x55));
         writer.Add(kFeedback, 0, "long", test::MakeWav(22050, 2, 1000));
         writer.Add(kFeedback, 1, "short", test::MakeWav(22050, 1, 100));
@@ -139,10 +140,10 @@ TEST_F(SoundSystemTest, NewEffectCutsTheOldOneWhileFeedbackPlaysOn)
     system->PlayFeedbackSound(kFeedback, 0);
     system->PlayEffectSound(kEffects, 0);
     ASSERT_TRUE(Mix_Playing(TSoundSystem::kEffectChannel));
-    Mix_Chunk* first = Mix_GetChunk(TSoundSystem::kEffectChannel);
-    system->PlayEffectSound(kEffects, 1);
+    const Uint32 firstLength = Mix_GetChunk(TSoundSystem::kEffectChannel)->alen;
+    system->PlayEffectSound(kEffects, 1); // a shorter clip
     EXPECT_TRUE(Mix_Playing(TSoundSystem::kEffectChannel));
-    EXPECT_NE(Mix_GetChunk(TSoundSystem::kEffectChannel), first);
+    EXPECT_LT(Mix_GetChunk(TSoundSystem::kEffectChannel)->alen, firstLength);
     EXPECT_TRUE(system->ChannelBusy(TSoundSystem::kEffectChannel));
     EXPECT_TRUE(Mix_Playing(TSoundSystem::kFeedbackChannel));
     EXPECT_TRUE(system->ChannelBusy(TSoundSystem::kFeedbackChannel));
