@@ -205,13 +205,8 @@ void TEventPoller::Warp(int x, int y)
         int wx = x;
         int wy = y;
         if (renderer != nullptr) {
-            float scaleX = 1.0F;
-            float scaleY = 1.0F;
-            SDL_Rect viewport{};
-            SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-            SDL_RenderGetViewport(renderer, &viewport);
-            wx = static_cast<int>((static_cast<float>(x + viewport.x)) * scaleX);
-            wy = static_cast<int>((static_cast<float>(y + viewport.y)) * scaleY);
+            // The window may be scaled and letterboxed around the screen.
+            SDL_RenderLogicalToWindow(renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
         }
         SDL_WarpMouseInWindow(m_window, wx, wy);
     }

@@ -2,13 +2,10 @@
 
 #include "base/TStringTable.h"
 #include "core/Scale.h"
-#include "core/TEvent.h"
 #include "graphics/Bevel.h"
 #include "graphics/Primitives.h"
 #include "graphics/TScreen.h"
 #include "graphics/Text.h"
-
-#include <SDL.h>
 
 namespace pelzo {
 
@@ -25,14 +22,6 @@ constexpr std::uint32_t kAccent = 5;
 void TStandInContext::Enter()
 {
     Draw();
-}
-
-void TStandInContext::HandleEvent(TEvent& event)
-{
-    // A new window size or an uncovered window gets the whole page again.
-    if (event.sdl.type == SDL_WINDOWEVENT && event.sdl.detail == SDL_WINDOWEVENT_EXPOSED) {
-        Draw();
-    }
 }
 
 void TStandInContext::Draw()

@@ -16,7 +16,6 @@ public:
     explicit TStandInContext(TScreen& screen) : m_screen(&screen) {}
 
     void Enter() override;
-    void HandleEvent(TEvent& event) override;
 
 private:
     void Draw();

@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -23,6 +24,10 @@ class LoopHarness {
 public:
     LoopHarness()
     {
+        // Headless unless the caller chose otherwise (CTest's environment
+        // list reaches the tests only in part).
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         auto fake = std::make_unique<TFakeTimeSource>();
         m_clock = fake.get();
