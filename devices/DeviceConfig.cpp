@@ -2,8 +2,7 @@
 
 namespace pelzo {
 
-DeviceConfig MakeDeviceConfig(const TDeviceSettings& stored)
-{
+DeviceConfig MakeDeviceConfig(const TDeviceSettings& stored) {
     DeviceConfig config;
     config.enabled = stored.enabled != 0;
     config.kind = stored.Kind();

@@ -10,18 +10,19 @@ namespace pelzo {
 
 namespace {
 
-constexpr auto Index(Channel c) { return static_cast<std::size_t>(c); }
+constexpr auto Index(Channel c) {
+    return static_cast<std::size_t>(c);
+}
 
 } // namespace
 
 std::unique_ptr<TExtDevice> TExtDevice::Start(const TDeviceSettings& settings,
-                                              DeviceEnvironment environment)
-{
+                                              DeviceEnvironment environment) {
     return Start(MakeDeviceConfig(settings), std::move(environment));
 }
 
-std::unique_ptr<TExtDevice> TExtDevice::Start(const DeviceConfig& config, DeviceEnvironment environment)
-{
+std::unique_ptr<TExtDevice> TExtDevice::Start(const DeviceConfig& config,
+                                              DeviceEnvironment environment) {
     if (!config.enabled)
         return nullptr;
     std::unique_ptr<TExtDevice> device(new TExtDevice(config, std::move(environment)));
@@ -35,7 +36,8 @@ std::unique_ptr<TExtDevice> TExtDevice::Start(const DeviceConfig& config, Device
         if (device->m_environment.openSwitchBox)
             device->m_switchBox = device->m_environment.openSwitchBox(config.port);
         else
-            device->m_switchBox = TSerialPort::Open(SerialDevicePath(config.port, ConfiguredSerialDevice(config.port)));
+            device->m_switchBox = TSerialPort::Open(
+                SerialDevicePath(config.port, ConfiguredSerialDevice(config.port)));
         if (!device->m_switchBox)
             return nullptr;
         break;
@@ -48,32 +50,36 @@ std::unique_ptr<TExtDevice> TExtDevice::Start(const DeviceConfig& config, Device
 }
 
 TExtDevice::TExtDevice(const DeviceConfig& config, DeviceEnvironment environment)
-    : m_config(config), m_environment(std::move(environment)), m_channels(config)
-{
-}
+    : m_config(config), m_environment(std::move(environment)), m_channels(config) {}
 
 TExtDevice::~TExtDevice() = default;
 
-std::uint32_t TExtDevice::Now() const
-{
+std::uint32_t TExtDevice::Now() const {
     return m_environment.clock ? m_environment.clock() : Ticks();
 }
 
-void TExtDevice::Poll(TEvent& record)
-{
+void TExtDevice::Poll(TEvent& record) {
     const std::uint32_t now = Now();
     switch (m_config.kind) {
-    case DeviceKind::Keyboard: ReadKeyboard(record); break;
-    case DeviceKind::Mouse: ReadMouse(record, now); break;
-    case DeviceKind::Joystick: ReadJoystick(); break;
-    case DeviceKind::SwitchBox: ReadSwitchBox(); break;
-    case DeviceKind::NoSource: return;
+    case DeviceKind::Keyboard:
+        ReadKeyboard(record);
+        break;
+    case DeviceKind::Mouse:
+        ReadMouse(record, now);
+        break;
+    case DeviceKind::Joystick:
+        ReadJoystick();
+        break;
+    case DeviceKind::SwitchBox:
+        ReadSwitchBox();
+        break;
+    case DeviceKind::NoSource:
+        return;
     }
     record.device = m_channels.Update(m_raw, now);
 }
 
-void TExtDevice::ReadKeyboard(TEvent& record)
-{
+void TExtDevice::ReadKeyboard(TEvent& record) {
     if (record.keyState == 0)
         return;
     std::optional<Channel> channel;
@@ -82,12 +88,27 @@ void TExtDevice::ReadKeyboard(TEvent& record)
         if (!m_config.OneSwitch())
             channel = Channel::Switch1;
         break;
-    case key::Space: channel = m_config.OneSwitch() ? Channel::Switch1 : Channel::Switch2; break;
-    case key::Up: if (m_config.direct) channel = Channel::Up; break;
-    case key::Right: if (m_config.direct) channel = Channel::Right; break;
-    case key::Down: if (m_config.direct) channel = Channel::Down; break;
-    case key::Left: if (m_config.direct) channel = Channel::Left; break;
-    default: break;
+    case key::Space:
+        channel = m_config.OneSwitch() ? Channel::Switch1 : Channel::Switch2;
+        break;
+    case key::Up:
+        if (m_config.direct)
+            channel = Channel::Up;
+        break;
+    case key::Right:
+        if (m_config.direct)
+            channel = Channel::Right;
+        break;
+    case key::Down:
+        if (m_config.direct)
+            channel = Channel::Down;
+        break;
+    case key::Left:
+        if (m_config.direct)
+            channel = Channel::Left;
+        break;
+    default:
+        break;
     }
     if (!channel)
         return;
@@ -102,8 +123,7 @@ void TExtDevice::ReadKeyboard(TEvent& record)
     record.sym = 0;
 }
 
-void TExtDevice::ReadMouse(TEvent& record, std::uint32_t now)
-{
+void TExtDevice::ReadMouse(TEvent& record, std::uint32_t now) {
     SetSwitches((record.buttons & mbLeftHeld) != 0, (record.buttons & mbRightHeld) != 0);
     if (m_config.direct) {
         if (record.moved) {
@@ -114,10 +134,14 @@ void TExtDevice::ReadMouse(TEvent& record, std::uint32_t now)
                     m_raw[Index(c)] = true;
                     m_directionStamp[Index(c)] = now;
                 };
-                if (dy < -kMouseStepPixels) stamp(Channel::Up);
-                if (dx > kMouseStepPixels) stamp(Channel::Right);
-                if (dy > kMouseStepPixels) stamp(Channel::Down);
-                if (dx < -kMouseStepPixels) stamp(Channel::Left);
+                if (dy < -kMouseStepPixels)
+                    stamp(Channel::Up);
+                if (dx > kMouseStepPixels)
+                    stamp(Channel::Right);
+                if (dy > kMouseStepPixels)
+                    stamp(Channel::Down);
+                if (dx < -kMouseStepPixels)
+                    stamp(Channel::Left);
             }
             // The first move only tells where the pointer is.
             m_lastPointer = std::pair{record.x, record.y};
@@ -132,8 +156,7 @@ void TExtDevice::ReadMouse(TEvent& record, std::uint32_t now)
     record.buttons = 0;
 }
 
-void TExtDevice::ReadJoystick()
-{
+void TExtDevice::ReadJoystick() {
     const JoystickState state = m_joystick->Read();
     SetSwitches(state.button1, state.button2);
     if (m_config.direct) {
@@ -144,14 +167,12 @@ void TExtDevice::ReadJoystick()
     }
 }
 
-void TExtDevice::ReadSwitchBox()
-{
+void TExtDevice::ReadSwitchBox() {
     const ModemStatus lines = m_switchBox->Read();
     SetSwitches(lines.cts, lines.dsr);
 }
 
-void TExtDevice::SetSwitches(bool first, bool second)
-{
+void TExtDevice::SetSwitches(bool first, bool second) {
     // With one switch either input is the switch; channel 1 is then the
     // scanning tick (or unused with direction inputs).
     if (m_config.OneSwitch()) {

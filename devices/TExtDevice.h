@@ -31,9 +31,9 @@ public:
     // cannot be opened (no joystick, a port that is missing or is not a
     // character device); the game then runs with mouse and keyboard only.
     [[nodiscard]] static std::unique_ptr<TExtDevice> Start(const TDeviceSettings& settings,
-                                                          DeviceEnvironment environment = {});
+                                                           DeviceEnvironment environment = {});
     [[nodiscard]] static std::unique_ptr<TExtDevice> Start(const DeviceConfig& config,
-                                                          DeviceEnvironment environment = {});
+                                                           DeviceEnvironment environment = {});
 
     ~TExtDevice();
     TExtDevice(const TExtDevice&) = delete;

@@ -2,8 +2,7 @@
 
 namespace pelzo {
 
-std::unique_ptr<TJoystickInput> TJoystickInput::OpenFirst()
-{
+std::unique_ptr<TJoystickInput> TJoystickInput::OpenFirst() {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
         return nullptr;
     // From here the destructor gives the subsystem back.
@@ -18,14 +17,12 @@ std::unique_ptr<TJoystickInput> TJoystickInput::OpenFirst()
     return input;
 }
 
-TJoystickInput::~TJoystickInput()
-{
+TJoystickInput::~TJoystickInput() {
     m_joystick.reset();
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
-JoystickState TJoystickInput::Read()
-{
+JoystickState TJoystickInput::Read() {
     // The event loop may not pump joystick events (for instance while a
     // dialog runs), so the state is fetched here for every poll.
     SDL_JoystickUpdate();

@@ -13,36 +13,31 @@ namespace pelzo {
 namespace {
 
 // COM1 to COM9; index 0 unused.
-std::array<std::string, 10>& ConfiguredDevices()
-{
+std::array<std::string, 10>& ConfiguredDevices() {
     static std::array<std::string, 10> devices;
     return devices;
 }
 
 } // namespace
 
-void SetConfiguredSerialDevice(int port, std::string device)
-{
+void SetConfiguredSerialDevice(int port, std::string device) {
     if (port >= 1 && port <= 9)
         ConfiguredDevices()[static_cast<std::size_t>(port)] = std::move(device);
 }
 
-std::string ConfiguredSerialDevice(int port)
-{
+std::string ConfiguredSerialDevice(int port) {
     if (port < 1 || port > 9)
         return {};
     return ConfiguredDevices()[static_cast<std::size_t>(port)];
 }
 
-std::string SerialDevicePath(int port, std::string_view configured)
-{
+std::string SerialDevicePath(int port, std::string_view configured) {
     if (!configured.empty())
         return std::string(configured);
     return "/dev/ttyS" + std::to_string(port - 1);
 }
 
-std::unique_ptr<TSerialPort> TSerialPort::Open(const std::string& path)
-{
+std::unique_ptr<TSerialPort> TSerialPort::Open(const std::string& path) {
     // No O_CREAT: only an existing device is opened.
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -60,16 +55,14 @@ std::unique_ptr<TSerialPort> TSerialPort::Open(const std::string& path)
     return port;
 }
 
-TSerialPort::~TSerialPort()
-{
+TSerialPort::~TSerialPort() {
     if (m_fd >= 0) {
         (void)::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
     }
 }
 
-ModemStatus TSerialPort::Read()
-{
+ModemStatus TSerialPort::Read() {
     int lines = 0;
     if (::ioctl(m_fd, TIOCMGET, &lines) != 0)
         return {};

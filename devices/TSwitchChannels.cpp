@@ -4,8 +4,7 @@ namespace pelzo {
 
 namespace {
 
-[[nodiscard]] std::uint32_t Edges(int channel, bool before, bool now)
-{
+[[nodiscard]] std::uint32_t Edges(int channel, bool before, bool now) {
     const auto c = static_cast<Channel>(channel);
     std::uint32_t bits = 0;
     if (now) {
@@ -20,8 +19,7 @@ namespace {
 
 } // namespace
 
-std::uint32_t TSwitchChannels::Update(const RawChannels& raw, std::uint32_t now)
-{
+std::uint32_t TSwitchChannels::Update(const RawChannels& raw, std::uint32_t now) {
     std::uint32_t bits = UpdateSwitch(0, raw[0], now);
     bits |= m_config.Scanning() ? UpdateScanTick(now) : UpdateSwitch(1, raw[1], now);
     for (int c = static_cast<int>(Channel::Up); c < kChannelCount; ++c)
@@ -29,8 +27,7 @@ std::uint32_t TSwitchChannels::Update(const RawChannels& raw, std::uint32_t now)
     return bits;
 }
 
-std::uint32_t TSwitchChannels::UpdateSwitch(int channel, bool raw, std::uint32_t now)
-{
+std::uint32_t TSwitchChannels::UpdateSwitch(int channel, bool raw, std::uint32_t now) {
     const auto index = static_cast<std::size_t>(channel);
     auto& start = m_pressStart[index];
     bool on = raw;
@@ -51,8 +48,7 @@ std::uint32_t TSwitchChannels::UpdateSwitch(int channel, bool raw, std::uint32_t
     return Edges(channel, before, on);
 }
 
-std::uint32_t TSwitchChannels::UpdateScanTick(std::uint32_t now)
-{
+std::uint32_t TSwitchChannels::UpdateScanTick(std::uint32_t now) {
     if (!m_scanStart)
         m_scanStart = now;
     const std::uint32_t period = m_config.scanIntervalMs;
@@ -71,8 +67,7 @@ std::uint32_t TSwitchChannels::UpdateScanTick(std::uint32_t now)
     return bits;
 }
 
-std::uint32_t TSwitchChannels::UpdateDirection(int channel, bool on)
-{
+std::uint32_t TSwitchChannels::UpdateDirection(int channel, bool on) {
     const auto index = static_cast<std::size_t>(channel);
     const bool before = m_previous[index];
     m_previous[index] = on;

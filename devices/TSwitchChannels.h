@@ -21,9 +21,15 @@ enum class Channel : int {
 inline constexpr int kChannelCount = 6;
 
 // Bits of one channel in an event record's `device` word.
-[[nodiscard]] constexpr std::uint32_t ChannelPressedBit(Channel c) { return 1u << (3 * static_cast<int>(c)); }
-[[nodiscard]] constexpr std::uint32_t ChannelHeldBit(Channel c) { return 2u << (3 * static_cast<int>(c)); }
-[[nodiscard]] constexpr std::uint32_t ChannelReleasedBit(Channel c) { return 4u << (3 * static_cast<int>(c)); }
+[[nodiscard]] constexpr std::uint32_t ChannelPressedBit(Channel c) {
+    return 1u << (3 * static_cast<int>(c));
+}
+[[nodiscard]] constexpr std::uint32_t ChannelHeldBit(Channel c) {
+    return 2u << (3 * static_cast<int>(c));
+}
+[[nodiscard]] constexpr std::uint32_t ChannelReleasedBit(Channel c) {
+    return 4u << (3 * static_cast<int>(c));
+}
 
 using RawChannels = std::array<bool, kChannelCount>;
 

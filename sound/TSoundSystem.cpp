@@ -26,15 +26,13 @@ constexpr int kMixBufferSamples = 1024;
 constexpr std::uint64_t kMaxDurationMs = std::numeric_limits<std::int32_t>::max() / 2;
 
 // True when clock time a is later than b (wrap-safe).
-[[nodiscard]] bool Later(std::uint32_t a, std::uint32_t b)
-{
+[[nodiscard]] bool Later(std::uint32_t a, std::uint32_t b) {
     return static_cast<std::int32_t>(a - b) > 0;
 }
 
 } // namespace
 
-std::unique_ptr<TSoundSystem> TSoundSystem::Start(SoundOptions options)
-{
+std::unique_ptr<TSoundSystem> TSoundSystem::Start(SoundOptions options) {
     if (g_current.load() != nullptr)
         return nullptr;
     std::unique_ptr<TSoundSystem> system(new TSoundSystem(std::move(options)));
@@ -44,15 +42,13 @@ std::unique_ptr<TSoundSystem> TSoundSystem::Start(SoundOptions options)
     return system;
 }
 
-TSoundSystem* TSoundSystem::Current() noexcept
-{
+TSoundSystem* TSoundSystem::Current() noexcept {
     return g_current.load();
 }
 
 TSoundSystem::TSoundSystem(SoundOptions options) : m_options(std::move(options)) {}
 
-TSoundSystem::~TSoundSystem()
-{
+TSoundSystem::~TSoundSystem() {
     StopAllSounds();
     FreeMusic();
     m_archive.reset();
@@ -62,14 +58,14 @@ TSoundSystem::~TSoundSystem()
     g_current.compare_exchange_strong(self, nullptr);
 }
 
-bool TSoundSystem::OpenDevice()
-{
+bool TSoundSystem::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_audioSubsystem = true;
     for (auto& entry : m_channelClips)
         entry.store(nullptr);
-    if (Mix_OpenAudio(m_options.frequency, m_options.format, m_options.channels, kMixBufferSamples) != 0)
+    if (Mix_OpenAudio(m_options.frequency, m_options.format, m_options.channels,
+                      kMixBufferSamples) != 0)
         return false;
     m_audioOpen = true;
     Mix_AllocateChannels(kMixChannels);
@@ -93,8 +89,7 @@ bool TSoundSystem::OpenDevice()
     return true;
 }
 
-void TSoundSystem::CloseDevice()
-{
+void TSoundSystem::CloseDevice() {
     if (m_audioOpen) {
         Mix_HaltChannel(-1);
         Mix_ChannelFinished(nullptr);
@@ -110,26 +105,23 @@ void TSoundSystem::CloseDevice()
     m_silentEnd = 0;
 }
 
-void TSoundSystem::ChannelFinished(int channel)
-{
+void TSoundSystem::ChannelFinished(int channel) {
     TSoundSystem* system = g_current.load();
     if (system != nullptr && channel >= 0 && channel < kMixChannels)
         system->m_channelClips[static_cast<std::size_t>(channel)].store(nullptr);
 }
 
-std::uint32_t TSoundSystem::Now() const
-{
+std::uint32_t TSoundSystem::Now() const {
     return m_options.clock ? m_options.clock() : Ticks();
 }
 
-bool TSoundSystem::ChannelBusy(int channel) const noexcept
-{
+bool TSoundSystem::ChannelBusy(int channel) const noexcept {
     return channel >= 0 && channel < kMixChannels &&
            m_channelClips[static_cast<std::size_t>(channel)].load() != nullptr;
 }
 
-std::unique_ptr<SoundClip> TSoundSystem::LoadClip(std::optional<std::span<const std::uint8_t>> wav, int channel)
-{
+std::unique_ptr<SoundClip> TSoundSystem::LoadClip(std::optional<std::span<const std::uint8_t>> wav,
+                                                  int channel) {
     auto clip = std::make_unique<SoundClip>();
     clip->channel = std::clamp(channel, 0, kMixChannels - 1);
     if (!wav) {
@@ -174,8 +166,7 @@ std::unique_ptr<SoundClip> TSoundSystem::LoadClip(std::optional<std::span<const 
     return clip;
 }
 
-void TSoundSystem::PlayClip(SoundClip& clip)
-{
+void TSoundSystem::PlayClip(SoundClip& clip) {
     if (!clip.error.empty())
         return;
     if (m_audioOpen && m_soundSwitch && clip.chunk) {
@@ -193,8 +184,7 @@ void TSoundSystem::PlayClip(SoundClip& clip)
         m_silentEnd = end;
 }
 
-void TSoundSystem::HaltChannel(int channel)
-{
+void TSoundSystem::HaltChannel(int channel) {
     if (!m_audioOpen)
         return;
     // Runs the channel callback on this thread when the channel was playing.
@@ -202,8 +192,7 @@ void TSoundSystem::HaltChannel(int channel)
     m_channelClips[static_cast<std::size_t>(channel)].store(nullptr);
 }
 
-void TSoundSystem::DestroyClip(std::unique_ptr<SoundClip> clip)
-{
+void TSoundSystem::DestroyClip(std::unique_ptr<SoundClip> clip) {
     if (!clip)
         return;
     // The channel is halted whenever the device is open, whatever the
@@ -217,8 +206,7 @@ void TSoundSystem::DestroyClip(std::unique_ptr<SoundClip> clip)
     clip.reset();
 }
 
-bool TSoundSystem::LoadSoundArchive()
-{
+bool TSoundSystem::LoadSoundArchive() {
     const std::string& name = m_options.archivePath;
     if (name.find_first_of("\\/") == std::string::npos) {
         const std::string localised = LanguagePath(ChooseLanguage(m_options.language), name);
@@ -228,8 +216,7 @@ bool TSoundSystem::LoadSoundArchive()
     return LoadSoundArchive(name);
 }
 
-bool TSoundSystem::LoadSoundArchive(const std::string& storedPath)
-{
+bool TSoundSystem::LoadSoundArchive(const std::string& storedPath) {
     // The clips of the last game came from the old archive; they go first.
     StopAllSounds();
     m_archive = TJoinFile::Load(storedPath);
@@ -238,8 +225,8 @@ bool TSoundSystem::LoadSoundArchive(const std::string& storedPath)
     return m_archive != nullptr;
 }
 
-void TSoundSystem::PlaySound(std::unique_ptr<SoundClip>& slot, int group, int id, int channel, bool enabled)
-{
+void TSoundSystem::PlaySound(std::unique_ptr<SoundClip>& slot, int group, int id, int channel,
+                             bool enabled) {
     DestroyClip(std::move(slot));
     m_soundSwitch = enabled;
     std::optional<std::vector<std::uint8_t>> bytes;
@@ -252,34 +239,28 @@ void TSoundSystem::PlaySound(std::unique_ptr<SoundClip>& slot, int group, int id
     PlayClip(*slot);
 }
 
-void TSoundSystem::PlayEffectSound(int group, int id)
-{
+void TSoundSystem::PlayEffectSound(int group, int id) {
     PlaySound(m_effectClip, group, id, kEffectChannel, currentProfile.carrierSounds != 0);
 }
 
-void TSoundSystem::PlayFeedbackSound(int group, int id)
-{
+void TSoundSystem::PlayFeedbackSound(int group, int id) {
     PlaySound(m_feedbackClip, group, id, kFeedbackChannel, currentProfile.feedbackSounds != 0);
 }
 
-void TSoundSystem::StopEffectSound()
-{
+void TSoundSystem::StopEffectSound() {
     DestroyClip(std::move(m_effectClip));
 }
 
-void TSoundSystem::StopFeedbackSound()
-{
+void TSoundSystem::StopFeedbackSound() {
     DestroyClip(std::move(m_feedbackClip));
 }
 
-void TSoundSystem::StopAllSounds()
-{
+void TSoundSystem::StopAllSounds() {
     StopEffectSound();
     StopFeedbackSound();
 }
 
-bool TSoundSystem::SoundBusy()
-{
+bool TSoundSystem::SoundBusy() {
     if (m_audioOpen && m_soundSwitch)
         return std::any_of(m_channelClips.begin(), m_channelClips.end(),
                            [](const auto& entry) { return entry.load() != nullptr; });
@@ -289,8 +270,7 @@ bool TSoundSystem::SoundBusy()
     return false;
 }
 
-void TSoundSystem::HaltAllChannels()
-{
+void TSoundSystem::HaltAllChannels() {
     if (m_audioOpen && m_soundSwitch) {
         Mix_HaltChannel(-1);
         for (auto& entry : m_channelClips)
@@ -300,20 +280,17 @@ void TSoundSystem::HaltAllChannels()
     }
 }
 
-void TSoundSystem::PauseSounds()
-{
+void TSoundSystem::PauseSounds() {
     if (m_audioOpen && m_soundSwitch)
         Mix_Pause(kEffectChannel);
 }
 
-void TSoundSystem::ResumeSounds()
-{
+void TSoundSystem::ResumeSounds() {
     if (m_audioOpen && m_soundSwitch)
         Mix_Resume(kEffectChannel);
 }
 
-void TSoundSystem::LoadMusic(std::string_view storedPath)
-{
+void TSoundSystem::LoadMusic(std::string_view storedPath) {
     // A module loaded earlier and never freed (the sequence loads the next
     // carrier's module over the last one) is freed here instead of leaking.
     FreeMusic();
@@ -325,32 +302,27 @@ void TSoundSystem::LoadMusic(std::string_view storedPath)
     m_music.reset(Mix_LoadMUS(file->c_str()));
 }
 
-void TSoundSystem::PlayMusic()
-{
+void TSoundSystem::PlayMusic() {
     if (m_musicSwitch && m_audioOpen && m_music)
         Mix_PlayMusic(m_music.get(), -1);
 }
 
-void TSoundSystem::PauseMusic()
-{
+void TSoundSystem::PauseMusic() {
     if (m_musicSwitch && m_audioOpen)
         Mix_PauseMusic();
 }
 
-void TSoundSystem::ResumeMusic()
-{
+void TSoundSystem::ResumeMusic() {
     if (m_musicSwitch && m_audioOpen)
         Mix_ResumeMusic();
 }
 
-void TSoundSystem::HaltMusic()
-{
+void TSoundSystem::HaltMusic() {
     if (m_musicSwitch && m_audioOpen)
         Mix_HaltMusic();
 }
 
-void TSoundSystem::FreeMusic()
-{
+void TSoundSystem::FreeMusic() {
     // Freeing a playing module stops it first (the mixer does that).
     m_music.reset();
 }

@@ -87,8 +87,8 @@ public:
     void FreeMusic();
 
     // The building blocks of the operations above, public for tests.
-    [[nodiscard]] std::unique_ptr<SoundClip> LoadClip(std::optional<std::span<const std::uint8_t>> wav,
-                                                      int channel);
+    [[nodiscard]] std::unique_ptr<SoundClip>
+    LoadClip(std::optional<std::span<const std::uint8_t>> wav, int channel);
     void PlayClip(SoundClip& clip);
     void DestroyClip(std::unique_ptr<SoundClip> clip);
     void SetSoundSwitch(bool on) noexcept { m_soundSwitch = on; }

@@ -12,14 +12,12 @@ namespace {
 
 struct FakeClock {
     std::uint32_t now = 10000;
-    std::function<std::uint32_t()> Source()
-    {
+    std::function<std::uint32_t()> Source() {
         return [this] { return now; };
     }
 };
 
-TDeviceSettings Settings(DeviceKind kind, ScanMode mode, bool direct = false)
-{
+TDeviceSettings Settings(DeviceKind kind, ScanMode mode, bool direct = false) {
     TDeviceSettings settings;
     settings.enabled = 1;
     settings.kind = static_cast<std::uint32_t>(kind);
@@ -28,8 +26,7 @@ TDeviceSettings Settings(DeviceKind kind, ScanMode mode, bool direct = false)
     return settings;
 }
 
-TEvent KeyRecord(int sym, std::uint32_t state)
-{
+TEvent KeyRecord(int sym, std::uint32_t state) {
     TEvent record;
     record.keyState = state;
     record.sym = sym;
@@ -37,15 +34,13 @@ TEvent KeyRecord(int sym, std::uint32_t state)
     return record;
 }
 
-TEST(ExtDevice, DisabledSettingsGiveNoDevice)
-{
+TEST(ExtDevice, DisabledSettingsGiveNoDevice) {
     TDeviceSettings settings = Settings(DeviceKind::Keyboard, ScanMode::TwoSwitches);
     settings.enabled = 0;
     EXPECT_EQ(TExtDevice::Start(settings), nullptr);
 }
 
-TEST(ExtDevice, StoredFieldsOutOfRangeAreClampedWhenUsed)
-{
+TEST(ExtDevice, StoredFieldsOutOfRangeAreClampedWhenUsed) {
     TDeviceSettings settings = Settings(DeviceKind::Keyboard, ScanMode::OneSwitch);
     struct Case {
         std::uint32_t kind;
@@ -79,15 +74,13 @@ TEST(ExtDevice, StoredFieldsOutOfRangeAreClampedWhenUsed)
     }
 }
 
-TEST(ExtDevice, DirectionInputsAreOffForSwitchBoxAndNoInputKinds)
-{
+TEST(ExtDevice, DirectionInputsAreOffForSwitchBoxAndNoInputKinds) {
     for (auto kind : {DeviceKind::SwitchBox, DeviceKind::NoSource})
         EXPECT_FALSE(MakeDeviceConfig(Settings(kind, ScanMode::OneSwitch, true)).direct);
     EXPECT_TRUE(MakeDeviceConfig(Settings(DeviceKind::Mouse, ScanMode::OneSwitch, true)).direct);
 }
 
-TEST(ExtDevice, KeyboardSwitchKeysAreConsumed)
-{
+TEST(ExtDevice, KeyboardSwitchKeysAreConsumed) {
     struct Case {
         ScanMode mode;
         bool direct;
@@ -109,7 +102,8 @@ TEST(ExtDevice, KeyboardSwitchKeysAreConsumed)
         SCOPED_TRACE(testing::Message() << "sym " << c.sym << " mode " << static_cast<int>(c.mode)
                                         << " direct " << c.direct);
         FakeClock clock;
-        auto device = TExtDevice::Start(Settings(DeviceKind::Keyboard, c.mode, c.direct), {clock.Source(), {}});
+        auto device = TExtDevice::Start(Settings(DeviceKind::Keyboard, c.mode, c.direct),
+                                        {clock.Source(), {}});
         ASSERT_NE(device, nullptr);
         TEvent press = KeyRecord(c.sym, ksPressed);
         device->Poll(press);
@@ -140,8 +134,7 @@ TEST(ExtDevice, KeyboardSwitchKeysAreConsumed)
     }
 }
 
-TEST(ExtDevice, MouseButtonsAreTheSwitches)
-{
+TEST(ExtDevice, MouseButtonsAreTheSwitches) {
     struct Case {
         ScanMode mode;
         std::uint32_t buttons;
@@ -169,10 +162,10 @@ TEST(ExtDevice, MouseButtonsAreTheSwitches)
     }
 }
 
-TEST(ExtDevice, MouseJumpSetsADirectionFor200ms)
-{
+TEST(ExtDevice, MouseJumpSetsADirectionFor200ms) {
     FakeClock clock;
-    auto device = TExtDevice::Start(Settings(DeviceKind::Mouse, ScanMode::OneSwitch, true), {clock.Source(), {}});
+    auto device = TExtDevice::Start(Settings(DeviceKind::Mouse, ScanMode::OneSwitch, true),
+                                    {clock.Source(), {}});
     ASSERT_NE(device, nullptr);
     const auto move = [&](int x, int y) {
         TEvent record;
@@ -204,10 +197,10 @@ TEST(ExtDevice, MouseJumpSetsADirectionFor200ms)
     EXPECT_EQ(diagonal & (ChannelHeldBit(Channel::Down) | ChannelHeldBit(Channel::Right)), 0u);
 }
 
-TEST(ExtDevice, NoInputKindReportsNothing)
-{
+TEST(ExtDevice, NoInputKindReportsNothing) {
     FakeClock clock;
-    auto device = TExtDevice::Start(Settings(DeviceKind::NoSource, ScanMode::OneSwitch), {clock.Source(), {}});
+    auto device = TExtDevice::Start(Settings(DeviceKind::NoSource, ScanMode::OneSwitch),
+                                    {clock.Source(), {}});
     ASSERT_NE(device, nullptr);
     TEvent record = KeyRecord(key::Space, ksPressed);
     for (int i = 0; i < 300; ++i) {
@@ -221,8 +214,7 @@ TEST(ExtDevice, NoInputKindReportsNothing)
 class FakeModemLines final : public TModemLines {
 public:
     explicit FakeModemLines(ModemStatus* lines, int* reads) : m_lines(lines), m_reads(reads) {}
-    ModemStatus Read() override
-    {
+    ModemStatus Read() override {
         ++*m_reads;
         return *m_lines;
     }
@@ -239,8 +231,7 @@ struct SwitchBoxRig {
     int openedPort = 0;
     std::unique_ptr<TExtDevice> device;
 
-    explicit SwitchBoxRig(TDeviceSettings settings)
-    {
+    explicit SwitchBoxRig(TDeviceSettings settings) {
         DeviceEnvironment environment;
         environment.clock = clock.Source();
         environment.openSwitchBox = [this](int port) -> std::unique_ptr<TModemLines> {
@@ -249,16 +240,14 @@ struct SwitchBoxRig {
         };
         device = TExtDevice::Start(settings, environment);
     }
-    std::uint32_t Poll()
-    {
+    std::uint32_t Poll() {
         TEvent record;
         device->Poll(record);
         return record.device;
     }
 };
 
-TEST(ExtDevice, SwitchBoxTwoSwitchesWithAcceptanceTime)
-{
+TEST(ExtDevice, SwitchBoxTwoSwitchesWithAcceptanceTime) {
     TDeviceSettings settings = Settings(DeviceKind::SwitchBox, ScanMode::TwoSwitches);
     settings.setting1 = 5;
     settings.port = 3;
@@ -290,18 +279,15 @@ TEST(ExtDevice, SwitchBoxTwoSwitchesWithAcceptanceTime)
     EXPECT_EQ(rig.reads, 16 + 1 + 31 + 1); // one status query per poll
 }
 
-TEST(ExtDevice, SwitchBoxLinesPerScanMode)
-{
+TEST(ExtDevice, SwitchBoxLinesPerScanMode) {
     struct Case {
         ScanMode mode;
         ModemStatus lines;
         std::uint32_t held;
     };
     const Case cases[] = {
-        {ScanMode::OneSwitch, {true, false}, 0x2},
-        {ScanMode::OneSwitch, {false, true}, 0x2},
-        {ScanMode::TwoSwitches, {true, false}, 0x2},
-        {ScanMode::TwoSwitches, {false, true}, 0x10},
+        {ScanMode::OneSwitch, {true, false}, 0x2},    {ScanMode::OneSwitch, {false, true}, 0x2},
+        {ScanMode::TwoSwitches, {true, false}, 0x2},  {ScanMode::TwoSwitches, {false, true}, 0x10},
         {ScanMode::TwoSwitches, {false, false}, 0x0},
     };
     for (const Case& c : cases) {
@@ -313,34 +299,31 @@ TEST(ExtDevice, SwitchBoxLinesPerScanMode)
     }
 }
 
-TEST(ExtDevice, SwitchBoxThatCannotOpenGivesNoDevice)
-{
+TEST(ExtDevice, SwitchBoxThatCannotOpenGivesNoDevice) {
     DeviceEnvironment environment;
     environment.openSwitchBox = [](int) { return std::unique_ptr<TModemLines>(); };
-    EXPECT_EQ(TExtDevice::Start(Settings(DeviceKind::SwitchBox, ScanMode::OneSwitch), environment), nullptr);
+    EXPECT_EQ(TExtDevice::Start(Settings(DeviceKind::SwitchBox, ScanMode::OneSwitch), environment),
+              nullptr);
 }
 
 // SDL's virtual joystick stands in for a real one.
 class VirtualJoystick : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         m_index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 2, 0);
         ASSERT_GE(m_index, 0) << SDL_GetError();
         m_handle = SDL_JoystickOpen(m_index);
         ASSERT_NE(m_handle, nullptr) << SDL_GetError();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (m_handle)
             SDL_JoystickClose(m_handle);
         if (m_index >= 0)
             SDL_JoystickDetachVirtual(m_index);
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
-    void Set(int horizontal, int vertical, bool button1, bool button2)
-    {
+    void Set(int horizontal, int vertical, bool button1, bool button2) {
         SDL_JoystickSetVirtualAxis(m_handle, 0, static_cast<Sint16>(horizontal));
         SDL_JoystickSetVirtualAxis(m_handle, 1, static_cast<Sint16>(vertical));
         SDL_JoystickSetVirtualButton(m_handle, 0, button1 ? 1 : 0);
@@ -351,10 +334,10 @@ protected:
     SDL_Joystick* m_handle = nullptr;
 };
 
-TEST_F(VirtualJoystick, AxesAndButtonsDriveTheChannels)
-{
+TEST_F(VirtualJoystick, AxesAndButtonsDriveTheChannels) {
     FakeClock clock;
-    auto device = TExtDevice::Start(Settings(DeviceKind::Joystick, ScanMode::OneSwitch, true), {clock.Source(), {}});
+    auto device = TExtDevice::Start(Settings(DeviceKind::Joystick, ScanMode::OneSwitch, true),
+                                    {clock.Source(), {}});
     ASSERT_NE(device, nullptr);
     struct Case {
         int horizontal, vertical;
@@ -362,21 +345,18 @@ TEST_F(VirtualJoystick, AxesAndButtonsDriveTheChannels)
         std::uint32_t held; // held bits of switch 1 and the four directions
     };
     const std::uint32_t up = ChannelHeldBit(Channel::Up), down = ChannelHeldBit(Channel::Down);
-    const std::uint32_t left = ChannelHeldBit(Channel::Left), right = ChannelHeldBit(Channel::Right);
+    const std::uint32_t left = ChannelHeldBit(Channel::Left),
+                        right = ChannelHeldBit(Channel::Right);
     const Case cases[] = {
-        {0, -16384, false, false, 0},
-        {0, -16385, false, false, up},
-        {0, 16384, false, false, 0},
-        {0, 16385, false, false, down},
-        {-16385, 0, false, false, left},
-        {32767, -32768, false, false, right | up},
-        {0, 0, true, false, 0x2},
-        {0, 0, false, true, 0x2},
+        {0, -16384, false, false, 0},    {0, -16385, false, false, up},
+        {0, 16384, false, false, 0},     {0, 16385, false, false, down},
+        {-16385, 0, false, false, left}, {32767, -32768, false, false, right | up},
+        {0, 0, true, false, 0x2},        {0, 0, false, true, 0x2},
     };
     const std::uint32_t mask = 0x2 | up | down | left | right;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "axes " << c.horizontal << "," << c.vertical << " buttons "
-                                        << c.button1 << c.button2);
+        SCOPED_TRACE(testing::Message() << "axes " << c.horizontal << "," << c.vertical
+                                        << " buttons " << c.button1 << c.button2);
         Set(c.horizontal, c.vertical, c.button1, c.button2);
         clock.now += 10;
         TEvent record;
@@ -385,19 +365,19 @@ TEST_F(VirtualJoystick, AxesAndButtonsDriveTheChannels)
     }
 }
 
-TEST_F(VirtualJoystick, TwoSwitchesUseOneButtonEach)
-{
+TEST_F(VirtualJoystick, TwoSwitchesUseOneButtonEach) {
     FakeClock clock;
-    auto device = TExtDevice::Start(Settings(DeviceKind::Joystick, ScanMode::TwoSwitches), {clock.Source(), {}});
+    auto device = TExtDevice::Start(Settings(DeviceKind::Joystick, ScanMode::TwoSwitches),
+                                    {clock.Source(), {}});
     ASSERT_NE(device, nullptr);
     Set(0, -32768, false, true);
     TEvent record;
     device->Poll(record);
-    EXPECT_EQ(record.device, ChannelPressedBit(Channel::Switch2) | ChannelHeldBit(Channel::Switch2));
+    EXPECT_EQ(record.device,
+              ChannelPressedBit(Channel::Switch2) | ChannelHeldBit(Channel::Switch2));
 }
 
-TEST(ExtDevice, JoystickKindWithoutAJoystickGivesNoDevice)
-{
+TEST(ExtDevice, JoystickKindWithoutAJoystickGivesNoDevice) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
     const int count = SDL_NumJoysticks();
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);

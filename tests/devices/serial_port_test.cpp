@@ -11,8 +11,7 @@
 namespace pelzo {
 namespace {
 
-TEST(SerialPort, DevicePathPerPort)
-{
+TEST(SerialPort, DevicePathPerPort) {
     struct Case {
         int port;
         std::string configured, expected;
@@ -26,8 +25,7 @@ TEST(SerialPort, DevicePathPerPort)
         EXPECT_EQ(SerialDevicePath(c.port, c.configured), c.expected) << "port " << c.port;
 }
 
-TEST(SerialPort, ConfiguredDevicesAreKeptPerPort)
-{
+TEST(SerialPort, ConfiguredDevicesAreKeptPerPort) {
     SetConfiguredSerialDevice(2, "/dev/ttyUSB1");
     SetConfiguredSerialDevice(12, "/dev/ignored");
     EXPECT_EQ(ConfiguredSerialDevice(2), "/dev/ttyUSB1");
@@ -36,8 +34,7 @@ TEST(SerialPort, ConfiguredDevicesAreKeptPerPort)
     SetConfiguredSerialDevice(2, "");
 }
 
-TEST(SerialPort, OpensAPseudoTerminal)
-{
+TEST(SerialPort, OpensAPseudoTerminal) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
     ASSERT_EQ(grantpt(master), 0);
@@ -61,9 +58,9 @@ TEST(SerialPort, OpensAPseudoTerminal)
     close(master);
 }
 
-TEST(SerialPort, RefusesWhatIsNoCharacterDevice)
-{
-    const auto folder = std::filesystem::temp_directory_path() / ("pelzo-serial-" + std::to_string(getpid()));
+TEST(SerialPort, RefusesWhatIsNoCharacterDevice) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pelzo-serial-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const auto file = folder / "ttyS0";
     std::ofstream(file) << "not a port";

@@ -13,8 +13,8 @@ constexpr std::uint32_t kReleased1 = ChannelReleasedBit(Channel::Switch1);
 constexpr std::uint32_t kPressed2 = ChannelPressedBit(Channel::Switch2);
 constexpr std::uint32_t kReleased2 = ChannelReleasedBit(Channel::Switch2);
 
-DeviceConfig Config(ScanMode mode, std::uint32_t acceptanceMs, std::uint32_t scanMs = 1000, bool direct = false)
-{
+DeviceConfig Config(ScanMode mode, std::uint32_t acceptanceMs, std::uint32_t scanMs = 1000,
+                    bool direct = false) {
     DeviceConfig config;
     config.enabled = true;
     config.scanMode = mode;
@@ -24,8 +24,7 @@ DeviceConfig Config(ScanMode mode, std::uint32_t acceptanceMs, std::uint32_t sca
     return config;
 }
 
-TEST(SwitchChannels, BitLayoutMatchesTheEventRecord)
-{
+TEST(SwitchChannels, BitLayoutMatchesTheEventRecord) {
     EXPECT_EQ(ChannelPressedBit(Channel::Switch1), 0x1u);
     EXPECT_EQ(ChannelHeldBit(Channel::Switch2), 0x10u);
     EXPECT_EQ(ChannelPressedBit(Channel::Up), 0x40u);
@@ -41,35 +40,33 @@ struct HoldResult {
     std::vector<std::uint32_t> pressedAt, releasedAt;
 };
 
-HoldResult HoldSwitch1(TSwitchChannels& channels, std::uint32_t pressAt, std::uint32_t releaseAt, std::uint32_t end)
-{
+HoldResult HoldSwitch1(TSwitchChannels& channels, std::uint32_t pressAt, std::uint32_t releaseAt,
+                       std::uint32_t end) {
     HoldResult run;
     for (std::uint32_t t = 0; t <= end; t += 10) {
         RawChannels raw{};
         raw[0] = t >= pressAt && t < releaseAt;
         const std::uint32_t bits = channels.Update(raw, 5000 + t);
         run.allBits |= bits;
-        if (bits & kPressed1) run.pressedAt.push_back(t);
-        if (bits & kReleased1) run.releasedAt.push_back(t);
+        if (bits & kPressed1)
+            run.pressedAt.push_back(t);
+        if (bits & kReleased1)
+            run.releasedAt.push_back(t);
         if ((bits & kHeld1) && !raw[0])
             ADD_FAILURE() << "held reported while the switch is off at " << t;
     }
     return run;
 }
 
-TEST(SwitchChannels, AcceptanceTimeFiltersShortTouches)
-{
+TEST(SwitchChannels, AcceptanceTimeFiltersShortTouches) {
     struct Case {
         std::uint32_t acceptanceMs, holdMs;
         bool reported;
         std::uint32_t pressedAt; // relative to the start of the hold
     };
     const Case cases[] = {
-        {500, 300, false, 0},
-        {500, 500, false, 0}, // exactly the acceptance time is not enough
-        {500, 600, true, 510},
-        {0, 10, true, 0},
-        {1000, 1200, true, 1010},
+        {500, 300, false, 0},  {500, 500, false, 0}, // exactly the acceptance time is not enough
+        {500, 600, true, 510}, {0, 10, true, 0},     {1000, 1200, true, 1010},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "acceptance " << c.acceptanceMs << " hold " << c.holdMs);
@@ -88,48 +85,48 @@ TEST(SwitchChannels, AcceptanceTimeFiltersShortTouches)
 
 // One switch, interval 2 s: the tick is pressed 1.8 s into every period and
 // released with the end of the period; the period restarts at the next poll.
-TEST(SwitchChannels, ScanningTickEveryPeriod)
-{
+TEST(SwitchChannels, ScanningTickEveryPeriod) {
     TSwitchChannels channels(Config(ScanMode::OneSwitch, 0, 2000));
     std::vector<std::uint32_t> pressed, released;
     for (std::uint32_t t = 0; t <= 6500; t += 10) {
         const std::uint32_t bits = channels.Update(RawChannels{}, 100000 + t);
-        if (bits & kPressed2) pressed.push_back(t);
-        if (bits & kReleased2) released.push_back(t);
+        if (bits & kPressed2)
+            pressed.push_back(t);
+        if (bits & kReleased2)
+            released.push_back(t);
     }
     EXPECT_EQ(pressed, (std::vector<std::uint32_t>{1800, 3820, 5840}));
     EXPECT_EQ(released, (std::vector<std::uint32_t>{2010, 4030, 6050}));
 }
 
-TEST(SwitchChannels, PressOfSwitch1RestartsTheScanningPeriod)
-{
+TEST(SwitchChannels, PressOfSwitch1RestartsTheScanningPeriod) {
     TSwitchChannels channels(Config(ScanMode::OneSwitch, 0, 2000));
     std::vector<std::uint32_t> pressed;
     for (std::uint32_t t = 0; t <= 4000; t += 10) {
         RawChannels raw{};
         raw[0] = t >= 1500 && t < 1600;
         const std::uint32_t bits = channels.Update(raw, t);
-        if (bits & kPressed2) pressed.push_back(t);
+        if (bits & kPressed2)
+            pressed.push_back(t);
     }
     // Without the press the tick would come at 1800.
     EXPECT_EQ(pressed, (std::vector<std::uint32_t>{3300}));
 }
 
-TEST(SwitchChannels, AcceptedPressRestartsScanningOnlyWhenAccepted)
-{
+TEST(SwitchChannels, AcceptedPressRestartsScanningOnlyWhenAccepted) {
     TSwitchChannels channels(Config(ScanMode::OneSwitch, 500, 2000));
     std::vector<std::uint32_t> pressed;
     for (std::uint32_t t = 0; t <= 4000; t += 10) {
         RawChannels raw{};
         raw[0] = t >= 1000 && t < 1300; // too short to count
         const std::uint32_t bits = channels.Update(raw, t);
-        if (bits & kPressed2) pressed.push_back(t);
+        if (bits & kPressed2)
+            pressed.push_back(t);
     }
     EXPECT_EQ(pressed.front(), 1800u);
 }
 
-TEST(SwitchChannels, WithDirectionInputsChannel1IsNoTick)
-{
+TEST(SwitchChannels, WithDirectionInputsChannel1IsNoTick) {
     TSwitchChannels channels(Config(ScanMode::OneSwitch, 0, 500, true));
     std::uint32_t all = 0;
     for (std::uint32_t t = 0; t <= 3000; t += 10)
@@ -137,8 +134,7 @@ TEST(SwitchChannels, WithDirectionInputsChannel1IsNoTick)
     EXPECT_EQ(all, 0u);
 }
 
-TEST(SwitchChannels, DirectionsHaveEdgesAndNoAcceptanceTime)
-{
+TEST(SwitchChannels, DirectionsHaveEdgesAndNoAcceptanceTime) {
     TSwitchChannels channels(Config(ScanMode::OneSwitch, 1000, 1000, true));
     RawChannels raw{};
     raw[static_cast<std::size_t>(Channel::Left)] = true;
@@ -149,8 +145,7 @@ TEST(SwitchChannels, DirectionsHaveEdgesAndNoAcceptanceTime)
     EXPECT_EQ(channels.Update(RawChannels{}, 30), 0u);
 }
 
-TEST(SwitchChannels, ClockWrapDoesNotBreakAcceptance)
-{
+TEST(SwitchChannels, ClockWrapDoesNotBreakAcceptance) {
     TSwitchChannels channels(Config(ScanMode::TwoSwitches, 500));
     RawChannels raw{};
     raw[0] = true;

@@ -8,15 +8,13 @@
 
 namespace pelzo::test {
 
-void UseHeadlessAudio()
-{
+void UseHeadlessAudio() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-std::vector<std::uint8_t> MakeWav(int frequency, int channels, std::uint32_t milliseconds)
-{
-    const std::uint32_t frames = static_cast<std::uint32_t>(
-        static_cast<std::uint64_t>(frequency) * milliseconds / 1000);
+std::vector<std::uint8_t> MakeWav(int frequency, int channels, std::uint32_t milliseconds) {
+    const std::uint32_t frames =
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(frequency) * milliseconds / 1000);
     const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(channels) * 2;
     ByteWriter out;
     const auto tag = [&](const char* t) {
@@ -44,8 +42,7 @@ std::vector<std::uint8_t> MakeWav(int frequency, int channels, std::uint32_t mil
     return out.Take();
 }
 
-std::vector<std::uint8_t> MakeModule()
-{
+std::vector<std::uint8_t> MakeModule() {
     ByteWriter out;
     const auto text = [&](const std::string& s, std::size_t width) {
         for (std::size_t i = 0; i < width; ++i)
@@ -82,7 +79,7 @@ std::vector<std::uint8_t> MakeModule()
     out.U32(40); // sample header size
     const std::size_t zeros = 263 - (out.Size() - instrumentStart);
     for (std::size_t i = 0; i < zeros; ++i)
-        out.U8(0); // key map, envelopes, vibrato, fadeout: all unused
+        out.U8(0);         // key map, envelopes, vibrato, fadeout: all unused
     out.U32(kSampleBytes); // length
     out.U32(0);            // loop start
     out.U32(kSampleBytes); // loop length
@@ -99,8 +96,7 @@ std::vector<std::uint8_t> MakeModule()
     return out.Take();
 }
 
-ScratchFolder::ScratchFolder()
-{
+ScratchFolder::ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pelzo-sound-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr)
         m_path = pattern;
@@ -110,8 +106,7 @@ ScratchFolder::ScratchFolder()
     std::filesystem::create_directories(m_path / "data");
 }
 
-ScratchFolder::~ScratchFolder()
-{
+ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     if (!m_path.empty())
         std::filesystem::remove_all(m_path, ignored);

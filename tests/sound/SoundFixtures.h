@@ -11,7 +11,8 @@ namespace pelzo::test {
 void UseHeadlessAudio();
 
 // A RIFF WAVE file of 16-bit PCM samples (a quiet square wave).
-[[nodiscard]] std::vector<std::uint8_t> MakeWav(int frequency, int channels, std::uint32_t milliseconds);
+[[nodiscard]] std::vector<std::uint8_t> MakeWav(int frequency, int channels,
+                                                std::uint32_t milliseconds);
 
 // The smallest tracker module the mixer plays: one empty pattern, looping.
 [[nodiscard]] std::vector<std::uint8_t> MakeModule();

@@ -13,19 +13,18 @@ namespace {
 
 class MusicTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         test::UseHeadlessAudio();
         ResetCurrentProfile();
         std::filesystem::create_directories(m_scratch.Path() / "home" / "music");
         const auto bytes = test::MakeModule();
         std::ofstream(m_scratch.Path() / "home" / "music" / "pelzo1.xm", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     void TearDown() override { ResetCurrentProfile(); }
 
-    std::unique_ptr<TSoundSystem> Start(bool openDevice = true)
-    {
+    std::unique_ptr<TSoundSystem> Start(bool openDevice = true) {
         SoundOptions options;
         options.openDevice = openDevice;
         options.archivePath = (m_scratch.Path() / "missing.bin").string();
@@ -35,8 +34,7 @@ protected:
     test::ScratchFolder m_scratch;
 };
 
-TEST_F(MusicTest, LoopsPausesAndHalts)
-{
+TEST_F(MusicTest, LoopsPausesAndHalts) {
     auto system = Start();
     ASSERT_NE(system, nullptr);
     system->LoadMusic("music\\pelzo1.xm");
@@ -53,8 +51,7 @@ TEST_F(MusicTest, LoopsPausesAndHalts)
     EXPECT_FALSE(system->HasMusic());
 }
 
-TEST_F(MusicTest, MusicOffPlaysNothingButStillFrees)
-{
+TEST_F(MusicTest, MusicOffPlaysNothingButStillFrees) {
     currentProfile.music = 0;
     auto system = Start();
     ASSERT_NE(system, nullptr);
@@ -68,8 +65,7 @@ TEST_F(MusicTest, MusicOffPlaysNothingButStillFrees)
     EXPECT_FALSE(system->HasMusic());
 }
 
-TEST_F(MusicTest, LoadingOverPlayingMusicReplacesIt)
-{
+TEST_F(MusicTest, LoadingOverPlayingMusicReplacesIt) {
     auto system = Start();
     ASSERT_NE(system, nullptr);
     system->LoadMusic("music\\pelzo1.xm");
@@ -83,8 +79,7 @@ TEST_F(MusicTest, LoadingOverPlayingMusicReplacesIt)
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
-TEST_F(MusicTest, NoDeviceNoMusic)
-{
+TEST_F(MusicTest, NoDeviceNoMusic) {
     auto system = Start(false);
     ASSERT_NE(system, nullptr);
     system->LoadMusic("music\\pelzo1.xm");

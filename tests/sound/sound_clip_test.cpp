@@ -5,8 +5,7 @@
 namespace pelzo {
 namespace {
 
-TEST(SoundClip, DurationFromLengthAndFormat)
-{
+TEST(SoundClip, DurationFromLengthAndFormat) {
     struct Case {
         std::uint64_t length;
         int frequency;

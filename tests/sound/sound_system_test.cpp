@@ -22,8 +22,7 @@ constexpr int kFeedback = 7;
 // an entry that is no sound at all.
 class SoundSystemTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         test::UseHeadlessAudio();
         ResetCurrentProfile();
         TArchiveWriter writer;
@@ -37,8 +36,7 @@ protected:
     }
     void TearDown() override { ResetCurrentProfile(); }
 
-    std::unique_ptr<TSoundSystem> Start(bool openDevice)
-    {
+    std::unique_ptr<TSoundSystem> Start(bool openDevice) {
         SoundOptions options;
         options.clock = [this] { return m_now; };
         options.openDevice = openDevice;
@@ -53,8 +51,7 @@ protected:
 
     // Waits (real time, the mixer runs on its own thread) until the
     // condition holds; false after a generous limit.
-    template <typename Condition> static bool WaitFor(Condition condition)
-    {
+    template <typename Condition> static bool WaitFor(Condition condition) {
         for (int i = 0; i < 500; ++i) {
             if (condition())
                 return true;
@@ -68,8 +65,7 @@ protected:
     std::uint32_t m_now = 50000;
 };
 
-TEST_F(SoundSystemTest, OnlyOneSystemAtATime)
-{
+TEST_F(SoundSystemTest, OnlyOneSystemAtATime) {
     auto first = Start(true);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(TSoundSystem::Current(), first.get());
@@ -78,8 +74,7 @@ TEST_F(SoundSystemTest, OnlyOneSystemAtATime)
     EXPECT_EQ(TSoundSystem::Current(), nullptr);
 }
 
-TEST_F(SoundSystemTest, CallsWithoutASystemDoNothing)
-{
+TEST_F(SoundSystemTest, CallsWithoutASystemDoNothing) {
     LoadSoundArchive();
     PlayEffectSound(kEffects, 0);
     PauseSounds();
@@ -89,8 +84,7 @@ TEST_F(SoundSystemTest, CallsWithoutASystemDoNothing)
     EXPECT_FALSE(SoundBusy());
 }
 
-TEST_F(SoundSystemTest, MissingArchiveIsReported)
-{
+TEST_F(SoundSystemTest, MissingArchiveIsReported) {
     auto system = Start(false);
     ASSERT_NE(system, nullptr);
     EXPECT_FALSE(system->LoadSoundArchive((m_scratch.Path() / "none.bin").string()));
@@ -98,8 +92,7 @@ TEST_F(SoundSystemTest, MissingArchiveIsReported)
     EXPECT_FALSE(system->SoundBusy());
 }
 
-TEST_F(SoundSystemTest, ArchiveOfTheLanguageIsFound)
-{
+TEST_F(SoundSystemTest, ArchiveOfTheLanguageIsFound) {
     std::filesystem::create_directories(m_scratch.Path() / "home" / "it");
     std::filesystem::copy_file(m_archive, m_scratch.Path() / "home" / "it" / "wave.bin");
     struct Case {
@@ -117,8 +110,7 @@ TEST_F(SoundSystemTest, ArchiveOfTheLanguageIsFound)
     }
 }
 
-TEST_F(SoundSystemTest, MissingArchiveAtGameStartIsFatal)
-{
+TEST_F(SoundSystemTest, MissingArchiveAtGameStartIsFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -132,8 +124,7 @@ TEST_F(SoundSystemTest, MissingArchiveAtGameStartIsFatal)
         testing::ExitedWithCode(1), "Can't load resources:.*wave.bin");
 }
 
-TEST_F(SoundSystemTest, NewEffectCutsTheOldOneWhileFeedbackPlaysOn)
-{
+TEST_F(SoundSystemTest, NewEffectCutsTheOldOneWhileFeedbackPlaysOn) {
     auto system = Start(true);
     ASSERT_NE(system, nullptr);
     ASSERT_TRUE(system->AudioOpen());
@@ -151,8 +142,7 @@ TEST_F(SoundSystemTest, NewEffectCutsTheOldOneWhileFeedbackPlaysOn)
         EXPECT_FALSE(Mix_Playing(c)) << "channel " << c;
 }
 
-TEST_F(SoundSystemTest, BusyEndsWithTheSoundWhileTheClipStillExists)
-{
+TEST_F(SoundSystemTest, BusyEndsWithTheSoundWhileTheClipStillExists) {
     auto system = Start(true);
     ASSERT_NE(system, nullptr);
     system->PlayFeedbackSound(kFeedback, 1); // 100 ms
@@ -166,8 +156,7 @@ TEST_F(SoundSystemTest, BusyEndsWithTheSoundWhileTheClipStillExists)
 // With both sound switches off nothing plays, yet SoundBusy keeps the pace
 // of the clip's duration; the same holds when no device was ever opened,
 // where the duration comes from the clip's own format.
-TEST_F(SoundSystemTest, SilentClipsKeepThePace)
-{
+TEST_F(SoundSystemTest, SilentClipsKeepThePace) {
     for (bool openDevice : {true, false}) {
         SCOPED_TRACE(openDevice ? "device open, sounds off" : "no device");
         currentProfile.carrierSounds = openDevice ? 0 : 1;
@@ -190,8 +179,7 @@ TEST_F(SoundSystemTest, SilentClipsKeepThePace)
     }
 }
 
-TEST_F(SoundSystemTest, SilentEndOnlyMovesLater)
-{
+TEST_F(SoundSystemTest, SilentEndOnlyMovesLater) {
     currentProfile.carrierSounds = 0;
     currentProfile.feedbackSounds = 0;
     auto system = Start(false);
@@ -207,8 +195,7 @@ TEST_F(SoundSystemTest, SilentEndOnlyMovesLater)
     EXPECT_EQ(system->SilentEnd(), before);
 }
 
-TEST_F(SoundSystemTest, MissingOrBrokenEntriesPlayNothing)
-{
+TEST_F(SoundSystemTest, MissingOrBrokenEntriesPlayNothing) {
     auto system = Start(true);
     ASSERT_NE(system, nullptr);
     struct Case {
@@ -231,8 +218,7 @@ TEST_F(SoundSystemTest, MissingOrBrokenEntriesPlayNothing)
 // channel before the clip is freed, and the channel's entry is empty after.
 // (Some mixer versions stop a freed chunk themselves without telling the
 // program; the entry would then point at a freed clip for good.)
-TEST_F(SoundSystemTest, StoppingAClipHaltsItsChannelWhateverTheSwitch)
-{
+TEST_F(SoundSystemTest, StoppingAClipHaltsItsChannelWhateverTheSwitch) {
     currentProfile.feedbackSounds = 0;
     auto system = Start(true);
     ASSERT_NE(system, nullptr);
@@ -247,8 +233,7 @@ TEST_F(SoundSystemTest, StoppingAClipHaltsItsChannelWhateverTheSwitch)
     EXPECT_FALSE(system->SoundBusy());
 }
 
-TEST_F(SoundSystemTest, PauseStopsOnlyTheEffectChannel)
-{
+TEST_F(SoundSystemTest, PauseStopsOnlyTheEffectChannel) {
     auto system = Start(true);
     ASSERT_NE(system, nullptr);
     system->PlayEffectSound(kEffects, 0);
@@ -262,8 +247,7 @@ TEST_F(SoundSystemTest, PauseStopsOnlyTheEffectChannel)
     EXPECT_TRUE(Mix_Playing(TSoundSystem::kEffectChannel));
 }
 
-TEST_F(SoundSystemTest, HaltAllChannelsKeepsTheClips)
-{
+TEST_F(SoundSystemTest, HaltAllChannelsKeepsTheClips) {
     auto system = Start(true);
     ASSERT_NE(system, nullptr);
     system->PlayEffectSound(kEffects, 0);
@@ -274,8 +258,7 @@ TEST_F(SoundSystemTest, HaltAllChannelsKeepsTheClips)
     system->StopAllSounds();
 }
 
-TEST_F(SoundSystemTest, EveryGameOpensTheArchiveAnew)
-{
+TEST_F(SoundSystemTest, EveryGameOpensTheArchiveAnew) {
     auto system = Start(true);
     ASSERT_NE(system, nullptr);
     for (int game = 0; game < 3; ++game) {
@@ -292,8 +275,7 @@ TEST_F(SoundSystemTest, EveryGameOpensTheArchiveAnew)
     EXPECT_FALSE(Mix_Playing(TSoundSystem::kEffectChannel));
 }
 
-TEST_F(SoundSystemTest, ShutdownWhilePlayingFreesEverything)
-{
+TEST_F(SoundSystemTest, ShutdownWhilePlayingFreesEverything) {
     auto system = Start(true);
     ASSERT_NE(system, nullptr);
     system->PlayEffectSound(kEffects, 0);
