@@ -1,0 +1,25 @@
+#pragma once
+
+// The states of an exercise's state machine. The numbers are the ones the
+// carriers' animations and the sequence rely on; carriers add their own
+// states to this one enum so each mover has one SetState and one step switch.
+
+#include <cstdint>
+
+namespace pelzo {
+
+enum class MoverState : std::int32_t {
+    Built = 0,          // constructed, no attempt started yet
+    Waiting = 1,        // at a place, hook up or arm in
+    MovingPrevious = 2, // to the previous place (left in a row, up in a column)
+    MovingNext = 3,     // to the next place
+    Reaching = 4,       // lowering the hook or extending the arm
+    Withdrawing = 5,    // raising the hook or retracting the arm
+    Taken = 6,          // reach complete empty-handed: the object is taken
+    PutDown = 7,        // reach complete while carrying: the object is put down
+    AtObject = 8,       // at the object with the hook down
+    Right = 13,         // the arrangement was declared and is right
+    Wrong = 17,         // the arrangement was declared and is wrong
+};
+
+} // namespace pelzo
