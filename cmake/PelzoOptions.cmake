@@ -24,13 +24,13 @@ endfunction()
 # subsystem, run headless by CTest from its own scratch folder.
 function(pelzo_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/PelzoTestMain.cpp)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main pelzo_options)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock pelzo_options)
   target_compile_definitions(${name} PRIVATE
       PELZO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       PELZO_PROGRAM_DIR="${PELZO_PROGRAM_DIR}")
-  gtest_discover_tests(${name}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PELZO_PROGRAM_DIR=${PELZO_PROGRAM_DIR}")
+  # The test main sets the headless drivers itself (a list-valued
+  # ENVIRONMENT property would be split by test discovery).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
