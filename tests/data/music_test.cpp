@@ -61,7 +61,9 @@ TEST(ScoreParser, ReadsNotesLengthsVolumesAndTheOrder) {
     ASSERT_EQ(m.instruments.size(), 2u);
     EXPECT_EQ(m.instruments[0].volume, 20) << "instrument volume 40 at tune volume 32 of 64";
 
-    const auto cell = [&](int row, int channel) { return m.patterns[0].cells[static_cast<std::size_t>(row * 3 + channel)]; };
+    const auto cell = [&](int row, int channel) {
+        return m.patterns[0].cells[static_cast<std::size_t>(row * 3 + channel)];
+    };
     EXPECT_EQ(cell(0, 0).note, 49); // C-4
     EXPECT_EQ(cell(0, 0).instrument, 1);
     EXPECT_EQ(cell(1, 0).note, 0) << "a length of 2 leaves the next row empty";
@@ -79,9 +81,9 @@ TEST(ScoreParser, NamesNotes) {
         const char* name;
         int number; // 0: not a note
     };
-    for (const auto& c : {Case{"C0", 1}, Case{"C4", 49}, Case{"A4", 58}, Case{"B7", 96}, Case{"C#4", 50},
-                          Case{"Db4", 50}, Case{"Cb0", 0}, Case{"H4", 0}, Case{"C8", 0}, Case{"C", 0},
-                          Case{"C##4", 0}, Case{"c4", 0}}) {
+    for (const auto& c : {Case{"C0", 1}, Case{"C4", 49}, Case{"A4", 58}, Case{"B7", 96},
+                          Case{"C#4", 50}, Case{"Db4", 50}, Case{"Cb0", 0}, Case{"H4", 0},
+                          Case{"C8", 0}, Case{"C", 0}, Case{"C##4", 0}, Case{"c4", 0}}) {
         const auto number = TScoreParser::NoteNumber(c.name);
         EXPECT_EQ(number.value_or(0), c.number) << c.name;
     }
@@ -112,16 +114,18 @@ TEST(ScoreParser, ReportsMistakesWithTheirLine) {
         const auto result = TScoreParser::Parse(c.score, "s.txt");
         EXPECT_FALSE(result.module.has_value()) << c.score;
         ASSERT_FALSE(result.errors.empty()) << c.score;
-        const bool named = std::any_of(result.errors.begin(), result.errors.end(),
-                                       [&](const std::string& e) { return e.find(c.expect) != std::string::npos; });
+        const bool named =
+            std::any_of(result.errors.begin(), result.errors.end(), [&](const std::string& e) {
+                return e.find(c.expect) != std::string::npos;
+            });
         EXPECT_TRUE(named) << c.score << "\nfirst error: " << result.errors.front();
         EXPECT_EQ(result.errors.front().rfind("s.txt:", 0), 0u) << result.errors.front();
     }
 }
 
 TEST(InstrumentSynth, MakesEveryKindAndRejectsOthers) {
-    for (const char* kind : {"square", "triangle", "flute", "organ", "bass", "pluck", "bell", "marimba", "kick",
-                             "snare", "hat", "shaker", "wood"}) {
+    for (const char* kind : {"square", "triangle", "flute", "organ", "bass", "pluck", "bell",
+                             "marimba", "kick", "snare", "hat", "shaker", "wood"}) {
         const auto i = TInstrumentSynth::Make(kind, kind, 50);
         ASSERT_TRUE(i.has_value()) << kind;
         EXPECT_FALSE(i->sample.empty()) << kind;
@@ -209,7 +213,8 @@ TEST(XmWriter, RefusesModulesTheFormatCannotHold) {
         {"cells not matching rows", [](XmModule& m) { m.patterns[0].cells.pop_back(); }},
         {"an unknown instrument", [](XmModule& m) { m.patterns[0].cells[0].instrument = 9; }},
         {"a loop past the sample", [](XmModule& m) { m.instruments[0].loopLength = 1000; }},
-        {"a sustain point past the envelope", [](XmModule& m) { m.instruments[0].sustainPoint = 12; }},
+        {"a sustain point past the envelope",
+         [](XmModule& m) { m.instruments[0].sustainPoint = 12; }},
         {"a restart outside the orders", [](XmModule& m) { m.restart = 3; }},
     };
     for (const auto& c : cases) {
@@ -258,7 +263,8 @@ double LoopSeconds(const std::vector<std::uint8_t>& bytes) {
 class MixerRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_file = fs::temp_directory_path() / ("pelzo-music-test-" + std::to_string(::getpid()) + ".raw");
+        m_file =
+            fs::temp_directory_path() / ("pelzo-music-test-" + std::to_string(::getpid()) + ".raw");
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         m_oldDriver = driver ? driver : "";
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -349,7 +355,8 @@ TEST_F(MixerRender, EveryTuneLoadsLoopsHalfAMinuteToAMinuteAndSoundsBelowTheVoic
     const double voice = SpeechLevel();
     ASSERT_LT(voice, 0.0) << "the spoken feedback is missing";
     for (int number = 0; number <= 6; ++number) {
-        const auto path = fs::path(PELZO_PROGRAM_DIR) / "music" / ("pelzo" + std::to_string(number) + ".xm");
+        const auto path =
+            fs::path(PELZO_PROGRAM_DIR) / "music" / ("pelzo" + std::to_string(number) + ".xm");
         const auto bytes = ReadBinaryFile(path);
         ASSERT_TRUE(bytes.has_value()) << path;
         const double loop = LoopSeconds(*bytes);
@@ -360,7 +367,8 @@ TEST_F(MixerRender, EveryTuneLoadsLoopsHalfAMinuteToAMinuteAndSoundsBelowTheVoic
         ASSERT_NE(music, nullptr) << path << ": " << Mix_GetError();
         // Past the loop's end, so the join is heard too.
         const auto samples = Render(*music, loop + 2.0);
-        ASSERT_GE(samples.size(), static_cast<std::size_t>(loop * 11025)) << path << " stopped playing";
+        ASSERT_GE(samples.size(), static_cast<std::size_t>(loop * 11025))
+            << path << " stopped playing";
         const double level = RmsDecibels(samples);
         EXPECT_GT(level, -40.0) << path << " is nearly silent";
         EXPECT_LT(PeakDecibels(samples), -1.0) << path << " clips";

@@ -31,7 +31,8 @@ struct SpokenClip {
 };
 
 // Feedback (7,0)..(7,4) and the instructions, at (kind + 1, 2), the wizard's at (6,3).
-constexpr SpokenClip kSpoken[] = {{7, 0}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {6, 3}};
+constexpr SpokenClip kSpoken[] = {{7, 0}, {7, 1}, {7, 2}, {7, 3}, {7, 4},
+                                  {1, 2}, {2, 2}, {3, 2}, {4, 2}, {6, 3}};
 
 struct Clip {
     SDL_AudioSpec spec{};
@@ -58,7 +59,8 @@ class WaveArchive : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         m_archive = TJoinFile::Load(std::string(PELZO_PROGRAM_DIR "/") + GetParam() + "/wave.bin");
-        ASSERT_NE(m_archive, nullptr) << GetParam() << "/wave.bin is missing from " PELZO_PROGRAM_DIR;
+        ASSERT_NE(m_archive, nullptr)
+            << GetParam() << "/wave.bin is missing from " PELZO_PROGRAM_DIR;
     }
 
     std::unique_ptr<TJoinFile> m_archive;
@@ -75,7 +77,8 @@ TEST_P(WaveArchive, EveryGroupHoldsExactlyThePositionsTheGamePlays) {
             EXPECT_EQ(entry->id, n);
         }
         const auto* after = m_archive->EntryAt(first + g.count);
-        EXPECT_TRUE(after == nullptr || after->type != g.group) << "group " << g.group << " has extra entries";
+        EXPECT_TRUE(after == nullptr || after->type != g.group)
+            << "group " << g.group << " has extra entries";
     }
 }
 
@@ -120,7 +123,8 @@ TEST(WaveArchives, SpeakTheirOwnLanguage) {
     ASSERT_NE(it, nullptr);
     ASSERT_NE(en, nullptr);
     for (const auto& s : kSpoken)
-        EXPECT_NE(it->ReadEntry(s.group, s.index), en->ReadEntry(s.group, s.index)) << s.group << "," << s.index;
+        EXPECT_NE(it->ReadEntry(s.group, s.index), en->ReadEntry(s.group, s.index))
+            << s.group << "," << s.index;
 }
 
 } // namespace

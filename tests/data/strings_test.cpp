@@ -27,7 +27,9 @@ using Id = std::pair<int, int>;
 
 const char* const kLanguages[] = {"it", "en"};
 
-std::string IdText(Id id) { return std::to_string(id.first) + "." + std::to_string(id.second); }
+std::string IdText(Id id) {
+    return std::to_string(id.first) + "." + std::to_string(id.second);
+}
 
 std::unique_ptr<TStringTable> LoadTable(const std::string& language) {
     const auto bytes = ReadBinaryFile(fs::path(PELZO_PROGRAM_DIR) / language / "pelzo.str");
@@ -66,8 +68,8 @@ std::set<Id> NamedIds() {
     for (int i : {0, 1, 4, 5, 6, 7})
         ids.insert({12, i});
     range(12, 10, 15);
-    for (int i : {1, 2, 3, 4, 6, 7, 9, 11, 12, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
-                  33, 34})
+    for (int i : {1,  2,  3,  4,  6,  7,  9,  11, 12, 15, 17, 18, 19, 20,
+                  21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34})
         ids.insert({14, i});
     range(15, 1, 6);
     return ids;
@@ -78,8 +80,8 @@ std::set<Id> NamedIds() {
 std::set<Id> IdsInSources() {
     std::set<Id> ids;
     const std::regex call(R"(GetText\s*\(\s*(\d+)\s*,\s*(\d+)\s*\))");
-    for (const char* folder : {"base", "graphics", "core", "gui", "game", "authoring", "users", "devices", "help",
-                               "sound", "hostlib", "app"}) {
+    for (const char* folder : {"base", "graphics", "core", "gui", "game", "authoring", "users",
+                               "devices", "help", "sound", "hostlib", "app"}) {
         const fs::path root = fs::path(PELZO_SOURCE_DIR) / folder;
         std::error_code ec;
         if (!fs::is_directory(root, ec))
@@ -118,7 +120,8 @@ protected:
     void SetUp() override {
         for (const char* language : kLanguages) {
             auto table = LoadTable(language);
-            ASSERT_NE(table, nullptr) << language << "/pelzo.str is missing or malformed in " PELZO_PROGRAM_DIR;
+            ASSERT_NE(table, nullptr)
+                << language << "/pelzo.str is missing or malformed in " PELZO_PROGRAM_DIR;
             m_tables[language] = std::move(table);
         }
     }
@@ -139,22 +142,27 @@ TEST_F(StringTables, HoldEveryTextTheProgramAsksFor) {
 }
 
 TEST_F(StringTables, FileAndFolderNamesAreTheSameInEveryLanguage) {
-    for (const Id& id : {Id{3, 5}, Id{3, 7}, Id{3, 8}, Id{3, 9}, Id{3, 10}, Id{15, 1}, Id{15, 2}, Id{15, 3},
-                        Id{15, 4}, Id{15, 5}, Id{15, 6}})
+    for (const Id& id : {Id{3, 5}, Id{3, 7}, Id{3, 8}, Id{3, 9}, Id{3, 10}, Id{15, 1}, Id{15, 2},
+                         Id{15, 3}, Id{15, 4}, Id{15, 5}, Id{15, 6}})
         EXPECT_EQ(Text("it", id), Text("en", id)) << IdText(id);
     // The game reads an exercise's type right after this prefix.
     EXPECT_EQ(Text("it", {3, 9}), "tipo");
     for (const Id& id : {Id{3, 8}, Id{3, 10}})
-        EXPECT_EQ(Text("it", id).front(), '.') << IdText(id) << " is appended to a name as an extension";
+        EXPECT_EQ(Text("it", id).front(), '.')
+            << IdText(id) << " is appended to a name as an extension";
 }
 
 TEST_F(StringTables, QuestionStemsAndTitlesLeaveRoomForWhatIsAppended) {
     for (const char* language : kLanguages) {
         for (const Id& id : {Id{7, 12}, Id{9, 10}, Id{9, 11}, Id{14, 6}})
-            EXPECT_NE(Text(language, id).back(), '?') << language << " " << IdText(id) << " gets \" name?\"";
-        for (const Id& id : {Id{14, 18}, Id{14, 19}, Id{14, 22}, Id{14, 23}, Id{14, 27}, Id{14, 30}})
-            EXPECT_NE(Text(language, id).back(), ':') << language << " " << IdText(id) << " gets \": name\"";
-        EXPECT_EQ(Text(language, {6, 20}).find('~'), std::string::npos) << "the port digit is the hot key";
+            EXPECT_NE(Text(language, id).back(), '?')
+                << language << " " << IdText(id) << " gets \" name?\"";
+        for (const Id& id :
+             {Id{14, 18}, Id{14, 19}, Id{14, 22}, Id{14, 23}, Id{14, 27}, Id{14, 30}})
+            EXPECT_NE(Text(language, id).back(), ':')
+                << language << " " << IdText(id) << " gets \": name\"";
+        EXPECT_EQ(Text(language, {6, 20}).find('~'), std::string::npos)
+            << "the port digit is the hot key";
     }
 }
 
@@ -162,9 +170,10 @@ TEST_F(StringTables, HotKeyMarkersAreWhereControlsReadThemAndUniqueInADialog) {
     const std::vector<Id> keyed = {{0, 3}, {0, 4}, {0, 6}, {9, 13}, {9, 14}};
     // Captions with an F-key, Enter or no hot key: a marker would highlight a
     // letter that does nothing.
-    const std::vector<Id> unkeyed = {{0, 12}, {2, 5},  {2, 6},  {4, 1},  {4, 6},  {4, 7},  {4, 8},  {4, 9},
-                                     {4, 10}, {4, 42}, {4, 43}, {4, 44}, {4, 45}, {6, 30}, {6, 31}, {7, 1},
-                                     {7, 2},  {7, 3},  {7, 4},  {9, 1},  {9, 2},  {9, 3},  {14, 1}, {14, 2},
+    const std::vector<Id> unkeyed = {{0, 12}, {2, 5},  {2, 6},   {4, 1},   {4, 6},   {4, 7},
+                                     {4, 8},  {4, 9},  {4, 10},  {4, 42},  {4, 43},  {4, 44},
+                                     {4, 45}, {6, 30}, {6, 31},  {7, 1},   {7, 2},   {7, 3},
+                                     {7, 4},  {9, 1},  {9, 2},   {9, 3},   {14, 1},  {14, 2},
                                      {14, 3}, {14, 7}, {14, 15}, {14, 17}, {14, 20}, {14, 33}};
     const std::vector<std::vector<Id>> dialogs = {
         {{0, 3}, {0, 4}},
@@ -175,9 +184,11 @@ TEST_F(StringTables, HotKeyMarkersAreWhereControlsReadThemAndUniqueInADialog) {
     };
     for (const char* language : kLanguages) {
         for (const auto& id : keyed)
-            EXPECT_NE(HotKey(Text(language, id)), 0) << language << " " << IdText(id) << " needs a ~X~ marker";
+            EXPECT_NE(HotKey(Text(language, id)), 0)
+                << language << " " << IdText(id) << " needs a ~X~ marker";
         for (const auto& id : unkeyed)
-            EXPECT_EQ(Text(language, id).find('~'), std::string::npos) << language << " " << IdText(id);
+            EXPECT_EQ(Text(language, id).find('~'), std::string::npos)
+                << language << " " << IdText(id);
         for (const auto& dialog : dialogs) {
             std::map<char, Id> seen;
             for (const auto& id : dialog) {
@@ -185,8 +196,8 @@ TEST_F(StringTables, HotKeyMarkersAreWhereControlsReadThemAndUniqueInADialog) {
                 if (key == 0)
                     continue;
                 const auto [where, fresh] = seen.emplace(key, id);
-                EXPECT_TRUE(fresh) << language << ": " << IdText(id) << " and " << IdText(where->second)
-                                   << " share the hot key '" << key << "'";
+                EXPECT_TRUE(fresh) << language << ": " << IdText(id) << " and "
+                                   << IdText(where->second) << " share the hot key '" << key << "'";
                 // Enter and Esc belong to every dialog; digits to the port items.
                 EXPECT_FALSE(key >= '1' && key <= '4') << language << " " << IdText(id);
             }
@@ -206,17 +217,28 @@ TEST_F(StringTables, TextsFitTheControlsThatShowThem) {
             int pixels;
         };
         const std::vector<Limit> limits = {
-            {{{0, 12}}, 110},                                                   // the pause button
-            {{{2, 2}, {2, 3}, {2, 4}}, 300},                                    // beside the title logo
-            {{{2, 5}, {2, 6}}, 240},                                            // title buttons
-            {{{4, 1}, {4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}}, 215},            // main menu column
-            {{{4, 42}, {4, 43}, {4, 44}}, 95},                                  // list buttons
-            {{{6, 30}, {6, 31}, {14, 7}, {14, 15}}, 115},                       // small buttons
-            {{{6, 9}, {6, 32}}, 200},                                           // slider unit, test text
-            {{{7, 1}, {7, 2}, {7, 3}, {7, 4}}, 310},                            // profile menu lines
-            {{{9, 13}, {9, 14}}, 290},                                          // browser buttons
-            {{{0, 5}, {0, 10}, {0, 11}, {4, 22}, {4, 23}, {4, 24}, {6, 33}, {7, 13}, {9, 12}, {9, 17}, {14, 21},
-              {14, 31}, {14, 32}},
+            {{{0, 12}}, 110},                                         // the pause button
+            {{{2, 2}, {2, 3}, {2, 4}}, 300},                          // beside the title logo
+            {{{2, 5}, {2, 6}}, 240},                                  // title buttons
+            {{{4, 1}, {4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}}, 215}, // main menu column
+            {{{4, 42}, {4, 43}, {4, 44}}, 95},                        // list buttons
+            {{{6, 30}, {6, 31}, {14, 7}, {14, 15}}, 115},             // small buttons
+            {{{6, 9}, {6, 32}}, 200},                                 // slider unit, test text
+            {{{7, 1}, {7, 2}, {7, 3}, {7, 4}}, 310},                  // profile menu lines
+            {{{9, 13}, {9, 14}}, 290},                                // browser buttons
+            {{{0, 5},
+              {0, 10},
+              {0, 11},
+              {4, 22},
+              {4, 23},
+              {4, 24},
+              {6, 33},
+              {7, 13},
+              {9, 12},
+              {9, 17},
+              {14, 21},
+              {14, 31},
+              {14, 32}},
              600}, // message and question lines
         };
         for (const char* language : kLanguages) {
@@ -225,7 +247,8 @@ TEST_F(StringTables, TextsFitTheControlsThatShowThem) {
                     const auto text = StripMarkers(Text(language, id));
                     int w = 0, h = 0;
                     ASSERT_EQ(TTF_SizeText(font.get(), text.c_str(), &w, &h), 0);
-                    EXPECT_LE(w, limit.pixels) << language << " " << IdText(id) << " \"" << text << "\"";
+                    EXPECT_LE(w, limit.pixels)
+                        << language << " " << IdText(id) << " \"" << text << "\"";
                 }
             }
         }
@@ -237,8 +260,9 @@ TEST_F(StringTables, TextsFitTheControlsThatShowThem) {
 // (it shows them as they stand), text runs longer than its 1023-character
 // buffer, and UTF-8 left in a file that is read as ISO 8859-1.
 std::vector<std::string> HelpPageProblems(const std::string& page) {
-    static const std::set<std::string> kTags = {"body", "b",  "i",  "u",  "center", "h1", "h2", "h3", "h4",
-                                                "h5",   "h6", "p",  "pre", "ul",    "ol", "li", "br", "font"};
+    static const std::set<std::string> kTags = {"body", "b",  "i",  "u",  "center", "h1",
+                                                "h2",   "h3", "h4", "h5", "h6",     "p",
+                                                "pre",  "ul", "ol", "li", "br",     "font"};
     std::vector<std::string> problems;
     std::size_t run = 0;
     for (std::size_t k = 0; k < page.size(); ++k) {
@@ -263,7 +287,8 @@ std::vector<std::string> HelpPageProblems(const std::string& page) {
         }
         if (c == '&')
             problems.push_back("entities are shown as they stand");
-        if (c == 0xC3 && k + 1 < page.size() && (static_cast<unsigned char>(page[k + 1]) & 0xC0) == 0x80)
+        if (c == 0xC3 && k + 1 < page.size() &&
+            (static_cast<unsigned char>(page[k + 1]) & 0xC0) == 0x80)
             problems.push_back("UTF-8 text in a page read as ISO 8859-1");
         if (++run > 1023) {
             problems.push_back("a text run is longer than 1023 characters");

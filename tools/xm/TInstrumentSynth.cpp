@@ -52,7 +52,8 @@ XmInstrument LoopedTone(const std::vector<double>& amplitudes) {
     for (int k = 0; k < kPeriod; ++k) {
         const double phase = 2.0 * kPi * k / kPeriod;
         for (std::size_t n = 0; n < amplitudes.size(); ++n)
-            wave[static_cast<std::size_t>(k)] += amplitudes[n] * std::sin(phase * static_cast<double>(n + 1));
+            wave[static_cast<std::size_t>(k)] +=
+                amplitudes[n] * std::sin(phase * static_cast<double>(n + 1));
     }
     XmInstrument i;
     i.sample = ToPcm(wave, 0.9);
@@ -77,7 +78,8 @@ XmInstrument StruckTone(const std::vector<Partial>& partials, double seconds, do
         const double t = static_cast<double>(k) / kOneShotRate;
         const double rise = std::min(1.0, t / attack);
         for (const auto& p : partials)
-            wave[k] += rise * p.amplitude * std::exp(-t / p.decay) * std::sin(2.0 * kPi * kC4 * p.ratio * t);
+            wave[k] += rise * p.amplitude * std::exp(-t / p.decay) *
+                       std::sin(2.0 * kPi * kC4 * p.ratio * t);
     }
     // The last few milliseconds fade to zero, so the end never clicks.
     const auto tail = std::min<std::size_t>(count, 200);
@@ -177,13 +179,15 @@ std::optional<XmInstrument> MakeKind(std::string_view kind) {
         return i;
     }
     if (kind == "bell") // music box: a clear tone with a faint high shimmer
-        return StruckTone({{1.0, 1.0, 0.9}, {2.0, 0.25, 0.5}, {3.0, 0.1, 0.3}, {5.4, 0.06, 0.12}}, 1.8, 0.002);
+        return StruckTone({{1.0, 1.0, 0.9}, {2.0, 0.25, 0.5}, {3.0, 0.1, 0.3}, {5.4, 0.06, 0.12}},
+                          1.8, 0.002);
     if (kind == "marimba") // wooden bar: the fourth partial is a marimba's
         return StruckTone({{1.0, 1.0, 0.45}, {3.93, 0.3, 0.08}, {9.2, 0.05, 0.02}}, 1.0, 0.002);
     if (kind == "kick")
         return Percussion(0.30, [](double t, Noise&) {
             // A soft thump: a falling sine, 110 Hz sliding to 45 Hz.
-            const double phase = 2.0 * kPi * (45.0 * t + (110.0 - 45.0) * 0.04 * (1.0 - std::exp(-t / 0.04)));
+            const double phase =
+                2.0 * kPi * (45.0 * t + (110.0 - 45.0) * 0.04 * (1.0 - std::exp(-t / 0.04)));
             return std::exp(-t / 0.09) * std::sin(phase) * std::min(1.0, t / 0.002);
         });
     if (kind == "snare") {
@@ -210,7 +214,8 @@ std::optional<XmInstrument> MakeKind(std::string_view kind) {
     }
     if (kind == "wood") // a small wooden tick
         return Percussion(0.10, [](double t, Noise&) {
-            return std::exp(-t / 0.018) * (std::sin(2.0 * kPi * 820.0 * t) + 0.4 * std::sin(2.0 * kPi * 1640.0 * t));
+            return std::exp(-t / 0.018) *
+                   (std::sin(2.0 * kPi * 820.0 * t) + 0.4 * std::sin(2.0 * kPi * 1640.0 * t));
         });
     return std::nullopt;
 }

@@ -16,8 +16,8 @@ public:
     // "organ"; struck tones "bell" (music box), "marimba", "pluck"; percussion
     // "kick", "snare", "hat", "shaker", "wood". nullopt for an unknown kind.
     // `volume` is the instrument's default volume, 0..64.
-    [[nodiscard]] static std::optional<XmInstrument> Make(std::string_view kind, std::string_view name,
-                                                         std::uint8_t volume);
+    [[nodiscard]] static std::optional<XmInstrument>
+    Make(std::string_view kind, std::string_view name, std::uint8_t volume);
 };
 
 } // namespace pelzo

@@ -88,7 +88,8 @@ private:
             const auto value = Number(w[1]);
             const int low = key == "bpm" ? 32 : 1, high = key == "bpm" ? 255 : 31;
             if (!value || *value < low || *value > high)
-                return Error(key + " must be a number from " + std::to_string(low) + " to " + std::to_string(high));
+                return Error(key + " must be a number from " + std::to_string(low) + " to " +
+                             std::to_string(high));
             (key == "bpm" ? m_module.bpm : m_module.speed) = static_cast<std::uint16_t>(*value);
         } else if (key == "volume" && w.size() == 2) {
             const auto value = Number(w[1]);
@@ -105,7 +106,8 @@ private:
             if (found == m_instruments.end())
                 return Error("unknown instrument \"" + w[2] + "\"");
             m_channelInstrument[*channel] = found->second;
-            m_module.channels = std::max<std::uint16_t>(m_module.channels, static_cast<std::uint16_t>(*channel));
+            m_module.channels =
+                std::max<std::uint16_t>(m_module.channels, static_cast<std::uint16_t>(*channel));
         } else if (key == "pattern" && w.size() == 3) {
             OpenNewPattern(w[1], w[2]);
         } else if (key == "order" && w.size() >= 2) {
@@ -116,11 +118,13 @@ private:
         }
     }
 
-    void Instrument(const std::string& name, const std::string& kind, const std::string& volumeText) {
+    void Instrument(const std::string& name, const std::string& kind,
+                    const std::string& volumeText) {
         const auto volume = Number(volumeText);
         if (!volume || *volume < 0 || *volume > 64)
             return Error("an instrument's volume is 0 to 64");
-        if (m_instruments.contains(name) || TScoreParser::NoteNumber(name) || name == "." || name == "^")
+        if (m_instruments.contains(name) || TScoreParser::NoteNumber(name) || name == "." ||
+            name == "^")
             return Error("instrument name \"" + name + "\" is taken or reads as a note");
         auto instrument = TInstrumentSynth::Make(kind, name, static_cast<std::uint8_t>(*volume));
         if (!instrument)
@@ -209,8 +213,9 @@ private:
     void ClosePattern() {
         for (const auto& [channel, rows] : m_open->filled)
             if (rows != m_open->pattern.rows)
-                Error("pattern \"" + m_open->name + "\": channel " + std::to_string(channel) + " fills " +
-                      std::to_string(rows) + " of " + std::to_string(m_open->pattern.rows) + " rows");
+                Error("pattern \"" + m_open->name + "\": channel " + std::to_string(channel) +
+                      " fills " + std::to_string(rows) + " of " +
+                      std::to_string(m_open->pattern.rows) + " rows");
         m_patterns[m_open->name] = static_cast<std::uint8_t>(m_module.patterns.size());
         m_module.patterns.push_back(std::move(m_open->pattern));
         m_open.reset();
@@ -236,7 +241,9 @@ private:
     // The whole tune's loudness scales every instrument's and note's volume,
     // so a tune is made quieter without touching its balance.
     void ApplyMasterVolume() {
-        const auto scale = [this](int v) { return static_cast<std::uint8_t>((v * m_master + 32) / 64); };
+        const auto scale = [this](int v) {
+            return static_cast<std::uint8_t>((v * m_master + 32) / 64);
+        };
         for (auto& instrument : m_module.instruments)
             instrument.volume = scale(instrument.volume);
         for (auto& pattern : m_module.patterns)

@@ -36,7 +36,7 @@ namespace pelzo {
 class TScoreParser final {
 public:
     struct Result {
-        std::optional<XmModule> module; // set when the score had no error
+        std::optional<XmModule> module;  // set when the score had no error
         std::vector<std::string> errors; // "file:line: message"
     };
 

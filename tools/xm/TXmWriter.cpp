@@ -56,7 +56,8 @@ std::optional<std::string> Check(const XmModule& m) {
             return "an envelope's sustain point does not exist";
         if (i.volume > 64)
             return "an instrument's volume lies outside 0..64";
-        if (i.loopLength > 0 && (i.loopStart >= i.sample.size() || i.loopLength > i.sample.size() - i.loopStart))
+        if (i.loopLength > 0 &&
+            (i.loopStart >= i.sample.size() || i.loopLength > i.sample.size() - i.loopStart))
             return "a sample loop lies outside its sample";
         for (std::size_t k = 1; k < i.volumeEnvelope.size(); ++k)
             if (i.volumeEnvelope[k].tick <= i.volumeEnvelope[k - 1].tick)
@@ -104,14 +105,14 @@ void WriteInstrument(ByteWriter& out, const XmInstrument& i) {
     out.U8(static_cast<std::uint8_t>(i.volumeEnvelope.size()));
     out.U8(0);
     out.U8(static_cast<std::uint8_t>(std::max(i.sustainPoint, 0)));
-    out.U8(0); // volume loop start
-    out.U8(0); // volume loop end
+    out.U8(0);     // volume loop start
+    out.U8(0);     // volume loop end
     Zeros(out, 3); // panning sustain and loop
     std::uint8_t volumeType = i.volumeEnvelope.empty() ? 0 : 1;
     if (!i.volumeEnvelope.empty() && i.sustainPoint >= 0)
         volumeType |= 2;
     out.U8(volumeType);
-    out.U8(0); // panning type
+    out.U8(0);     // panning type
     Zeros(out, 4); // vibrato type, sweep, depth, rate
     out.U16(i.fadeout);
     Zeros(out, 22); // reserved
