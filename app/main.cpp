@@ -2,10 +2,10 @@
 // entry function.
 
 #include "core/Entry.h"
-#include "core/TApp.h"
-#include "core/TStandInContext.h"
 #include "core/SdlLibraries.h"
+#include "core/TApp.h"
 #include "core/TClock.h"
+#include "core/TStandInContext.h"
 #include "sound/TSoundSystem.h"
 #include "users/CurrentProfile.h"
 
@@ -16,7 +16,8 @@ namespace {
 // Keeps the program's sound system running for the application's lifetime.
 class TSoundService final : public pelzo::TRunningService {
 public:
-    explicit TSoundService(std::unique_ptr<pelzo::TSoundSystem> sound) : m_sound(std::move(sound)) {}
+    explicit TSoundService(std::unique_ptr<pelzo::TSoundSystem> sound)
+        : m_sound(std::move(sound)) {}
 
 private:
     std::unique_ptr<pelzo::TSoundSystem> m_sound;
@@ -24,8 +25,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     pelzo::TProgramParts parts;
     parts.lookupProfile = [](std::string_view name) { return pelzo::LookupProfile(name); };
     parts.startAudio = [](bool open) -> std::unique_ptr<pelzo::TRunningService> {

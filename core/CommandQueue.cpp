@@ -6,21 +6,18 @@ namespace pelzo {
 
 namespace {
 
-std::deque<int>& Queue()
-{
+std::deque<int>& Queue() {
     static std::deque<int> queue;
     return queue;
 }
 
 } // namespace
 
-void PostCommand(int code)
-{
+void PostCommand(int code) {
     Queue().push_back(code);
 }
 
-int TakeCommand()
-{
+int TakeCommand() {
     auto& queue = Queue();
     if (queue.empty()) {
         return 0;
@@ -30,13 +27,11 @@ int TakeCommand()
     return code;
 }
 
-std::size_t PendingCommands()
-{
+std::size_t PendingCommands() {
     return Queue().size();
 }
 
-void ClearCommands()
-{
+void ClearCommands() {
     Queue().clear();
 }
 

@@ -6,8 +6,7 @@
 
 namespace pelzo {
 
-std::string JoinArguments(int argc, const char* const* argv)
-{
+std::string JoinArguments(int argc, const char* const* argv) {
     std::string joined;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) {
@@ -18,8 +17,7 @@ std::string JoinArguments(int argc, const char* const* argv)
     return joined;
 }
 
-int RunPelzo(int argc, const char* const* argv, const TProgramParts& parts)
-{
+int RunPelzo(int argc, const char* const* argv, const TProgramParts& parts) {
     const bool profileNamed = argc > 1;
     if (profileNamed) {
         const std::string name = JoinArguments(argc, argv);

@@ -12,10 +12,10 @@ namespace pelzo {
 namespace {
 
 // A message box would wait for a click that never comes on a headless run.
-bool Headless()
-{
+bool Headless() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+    if (driver != nullptr &&
+        (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
         return true;
     }
     return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
@@ -23,8 +23,7 @@ bool Headless()
 
 } // namespace
 
-void FatalError(std::string_view text, std::string_view detail)
-{
+void FatalError(std::string_view text, std::string_view detail) {
     constexpr std::size_t kMaxMessage = 259;
     std::string message;
     message.reserve(text.size() + 1 + detail.size());

@@ -11,20 +11,19 @@ namespace pelzo {
 
 namespace {
 
-bool SameText(std::string_view a, std::string_view b)
-{
+bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // The line as the reader sees it: cut at ";", without line ends and trailing
 // blanks or tabs.
-std::string_view CleanLine(const char* raw)
-{
+std::string_view CleanLine(const char* raw) {
     std::string_view line(raw);
     if (const auto semicolon = line.find(';'); semicolon != std::string_view::npos) {
         line = line.substr(0, semicolon);
     }
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ' || line.back() == '\t')) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ' ||
+                             line.back() == '\t')) {
         line.remove_suffix(1);
     }
     return line;
@@ -33,8 +32,7 @@ std::string_view CleanLine(const char* raw)
 } // namespace
 
 std::string ReadIniValue(std::string_view path, std::string_view section, std::string_view key,
-                         std::string_view fallback)
-{
+                         std::string_view fallback) {
     const FilePtr file = OpenForRead(path, "r");
     if (!file) {
         return std::string(fallback);

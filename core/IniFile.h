@@ -14,7 +14,7 @@ namespace pelzo {
 // at ";", trailing blanks are dropped, leading blanks are kept, the key is
 // everything before the first "=" (blanks included) and names compare
 // without regard to letter case; only the first matching section is read.
-[[nodiscard]] std::string ReadIniValue(std::string_view path, std::string_view section, std::string_view key,
-                                       std::string_view fallback);
+[[nodiscard]] std::string ReadIniValue(std::string_view path, std::string_view section,
+                                       std::string_view key, std::string_view fallback);
 
 } // namespace pelzo

@@ -83,8 +83,7 @@ constexpr std::pair<SDL_Keycode, int> kSpecialKeys[] = {
 
 } // namespace
 
-int TranslateKeycode(SDL_Keycode keycode)
-{
+int TranslateKeycode(SDL_Keycode keycode) {
     for (const auto& [sdl, classic] : kSpecialKeys) {
         if (sdl == keycode) {
             return classic;
@@ -97,22 +96,27 @@ int TranslateKeycode(SDL_Keycode keycode)
     return 0;
 }
 
-std::uint32_t TranslateModifiers(std::uint16_t sdlMods)
-{
+std::uint32_t TranslateModifiers(std::uint16_t sdlMods) {
     return static_cast<std::uint32_t>(sdlMods) & mods::All;
 }
 
-int KeypadCharacter(int sym, std::uint32_t modState)
-{
+int KeypadCharacter(int sym, std::uint32_t modState) {
     const bool numLock = (modState & mods::Num) != 0;
     switch (sym) {
-    case key::KpDivide: return '/';
-    case key::KpMultiply: return '*';
-    case key::KpMinus: return '-';
-    case key::KpPlus: return '+';
-    case key::KpEnter: return 13;
-    case key::KpPeriod: return numLock ? '.' : key::Delete;
-    default: break;
+    case key::KpDivide:
+        return '/';
+    case key::KpMultiply:
+        return '*';
+    case key::KpMinus:
+        return '-';
+    case key::KpPlus:
+        return '+';
+    case key::KpEnter:
+        return 13;
+    case key::KpPeriod:
+        return numLock ? '.' : key::Delete;
+    default:
+        break;
     }
     if (sym >= key::Kp0 && sym <= key::Kp0 + 9) {
         const int digit = sym - key::Kp0;
@@ -120,15 +124,15 @@ int KeypadCharacter(int sym, std::uint32_t modState)
             return '0' + digit;
         }
         // Keypad 5 has no second meaning and stays itself.
-        constexpr std::array<int, 10> kNavigation{key::Insert, key::End, key::Down, key::PageDown, key::Left,
-                                                  key::Kp0 + 5, key::Right, key::Home, key::Up, key::PageUp};
+        constexpr std::array<int, 10> kNavigation{
+            key::Insert,  key::End,   key::Down, key::PageDown, key::Left,
+            key::Kp0 + 5, key::Right, key::Home, key::Up,       key::PageUp};
         return kNavigation[static_cast<std::size_t>(digit)];
     }
     return sym;
 }
 
-int Latin1FromUtf8(std::string_view text)
-{
+int Latin1FromUtf8(std::string_view text) {
     if (text.empty()) {
         return 0;
     }

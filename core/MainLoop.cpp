@@ -13,8 +13,7 @@ namespace {
 TFrameStep* g_frameStep = nullptr;
 
 // Every call walks outwards afresh: a context may have replaced itself.
-template <typename Call> void Dispatch(TContext& root, Call call)
-{
+template <typename Call> void Dispatch(TContext& root, Call call) {
     root.SetStop(false);
     for (TContext* ctx = &root; ctx != nullptr;) {
         call(*ctx);
@@ -25,8 +24,7 @@ template <typename Call> void Dispatch(TContext& root, Call call)
     }
 }
 
-void EndTurn()
-{
+void EndTurn() {
     if (g_frameStep != nullptr) {
         g_frameStep->EndTurn();
     }
@@ -35,13 +33,11 @@ void EndTurn()
 
 } // namespace
 
-void SetFrameStep(TFrameStep* step)
-{
+void SetFrameStep(TFrameStep* step) {
     g_frameStep = step;
 }
 
-bool MainLoopTurn(TContext& app, TEvent& record)
-{
+bool MainLoopTurn(TContext& app, TEvent& record) {
     if (record.command == cmQuit) {
         return false;
     }
@@ -58,8 +54,7 @@ bool MainLoopTurn(TContext& app, TEvent& record)
     return true;
 }
 
-void RunMainLoop(TContext& app)
-{
+void RunMainLoop(TContext& app) {
     EnterContext(app);
     TEvent record;
     app.SetQuit(false);
@@ -68,8 +63,7 @@ void RunMainLoop(TContext& app)
     LeaveAll(app);
 }
 
-void RunModal(TContext& app, std::unique_ptr<TContext> ctx)
-{
+void RunModal(TContext& app, std::unique_ptr<TContext> ctx) {
     if (!ctx) {
         return;
     }
@@ -77,7 +71,9 @@ void RunModal(TContext& app, std::unique_ptr<TContext> ctx)
     root.SetStop(true);
     ctx->Enter();
     TEvent record;
-    const auto ends = [&record] { return record.command == cmEndModal || record.command == cmQuit; };
+    const auto ends = [&record] {
+        return record.command == cmEndModal || record.command == cmQuit;
+    };
     while (!ends()) {
         PollEvent(record);
         root.HandleEvent(record);

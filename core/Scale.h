@@ -11,18 +11,15 @@ namespace pelzo {
 inline constexpr int kScaleNumerator = 5;
 inline constexpr int kScaleDenominator = 4;
 
-[[nodiscard]] constexpr int ScaleLen(int n)
-{
+[[nodiscard]] constexpr int ScaleLen(int n) {
     return n * kScaleNumerator / kScaleDenominator;
 }
 
-[[nodiscard]] constexpr int UnscaleLen(int n)
-{
+[[nodiscard]] constexpr int UnscaleLen(int n) {
     return n * kScaleDenominator / kScaleNumerator;
 }
 
-[[nodiscard]] constexpr Rect ScaleRect(int x1, int y1, int x2, int y2)
-{
+[[nodiscard]] constexpr Rect ScaleRect(int x1, int y1, int x2, int y2) {
     return Rect{ScaleLen(x1), ScaleLen(y1), ScaleLen(x2), ScaleLen(y2)};
 }
 

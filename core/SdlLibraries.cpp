@@ -6,8 +6,7 @@ namespace pelzo {
 
 TSdlLibrary::TSdlLibrary(Uint32 flags) : m_running(SDL_Init(flags) == 0) {}
 
-TSdlLibrary::~TSdlLibrary()
-{
+TSdlLibrary::~TSdlLibrary() {
     if (m_running) {
         SDL_Quit();
     }
@@ -15,8 +14,7 @@ TSdlLibrary::~TSdlLibrary()
 
 TAudioDevice::TAudioDevice() : m_open(Mix_OpenAudio(kFrequency, kFormat, kChannels, 1024) == 0) {}
 
-TAudioDevice::~TAudioDevice()
-{
+TAudioDevice::~TAudioDevice() {
     if (m_open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();

@@ -37,15 +37,14 @@ constexpr std::uint32_t kScreenshotDelay = 700;
 
 } // namespace
 
-TApp* Application()
-{
+TApp* Application() {
     return g_app;
 }
 
-TApp::TApp(std::string appId, std::string archivePath, std::string stringTablePath, AudioStarter startAudio)
+TApp::TApp(std::string appId, std::string archivePath, std::string stringTablePath,
+           AudioStarter startAudio)
     : m_appId(std::move(appId)), m_archivePath(std::move(archivePath)),
-      m_stringTablePath(std::move(stringTablePath))
-{
+      m_stringTablePath(std::move(stringTablePath)) {
     g_app = this;
     // 1. The user folder becomes the working directory; the data folder is
     //    the user folder when it is writable.
@@ -111,8 +110,7 @@ TApp::TApp(std::string appId, std::string archivePath, std::string stringTablePa
     }
 }
 
-TApp::~TApp()
-{
+TApp::~TApp() {
     // The inner chain goes first; the members then shut down in reverse
     // order of their start-up.
     SetInner(*this, nullptr);
@@ -129,8 +127,7 @@ TApp::~TApp()
     g_app = nullptr;
 }
 
-void TApp::OpenArchive()
-{
+void TApp::OpenArchive() {
     m_archive = TJoinFile::Load(m_archivePath);
     if (!m_archive) {
         FatalError(kCantLoadResources, m_archivePath);
@@ -139,8 +136,7 @@ void TApp::OpenArchive()
     m_archiveInstalled = TUndo([] { SetMainArchive(nullptr); });
 }
 
-void TApp::LoadStringTable()
-{
+void TApp::LoadStringTable() {
     std::unique_ptr<TStringTable> table;
     if (!m_stringTablePath.empty()) {
         // A plain file name lives in the folder of the chosen language.
@@ -164,8 +160,7 @@ void TApp::LoadStringTable()
     m_stringTableInstalled = TUndo([] { SetStringTable(nullptr); });
 }
 
-void TApp::OpenDisplay()
-{
+void TApp::OpenDisplay() {
     m_display = TSdlDisplay::Open(kWidth, kHeight, m_config.fullScreen, GetText(0, 1));
     if (!m_display) {
         FatalError("Couldn't set video mode:", SDL_GetError());
@@ -182,8 +177,7 @@ void TApp::OpenDisplay()
     });
 }
 
-void TApp::SetPalette()
-{
+void TApp::SetPalette() {
     if (const auto bytes = m_archive->ReadEntry(2, 0)) {
         const std::size_t count = std::min<std::size_t>(bytes->size() / 3, m_palette.size());
         for (std::size_t i = 0; i < count; ++i) {
@@ -197,8 +191,7 @@ void TApp::SetPalette()
     });
 }
 
-void TApp::SetWindowIcon()
-{
+void TApp::SetWindowIcon() {
     const auto bytes = m_archive->ReadEntry(3, 0);
     if (!bytes) {
         return; // the window keeps the system's icon
@@ -211,8 +204,7 @@ void TApp::SetWindowIcon()
     m_display->SetIcon(*m_icon);
 }
 
-void TApp::LoadPointer()
-{
+void TApp::LoadPointer() {
     m_pointerShape = LoadShape(*m_archive, 4, 0, kPointerKey);
     if (!m_pointerShape) {
         FatalError(GetText(1, 4), "App Default Cursor");
@@ -220,8 +212,7 @@ void TApp::LoadPointer()
     SDL_ShowCursor(SDL_DISABLE);
 }
 
-void TApp::LoadDefaultFont()
-{
+void TApp::LoadDefaultFont() {
     if (const auto file = FindForRead("fonts\\menu.ttf")) {
         m_font = TFont::OpenTrueType(file->string(), ScaleLen(16));
     }
@@ -236,8 +227,7 @@ void TApp::LoadDefaultFont()
     m_screen->SetFont(m_font.get());
 }
 
-void TApp::CreateMouse()
-{
+void TApp::CreateMouse() {
     m_mouse = std::make_unique<TMouse>(*m_screen, m_pointerShape.get());
     SetActiveMouse(m_mouse.get());
     EventPoller().SetMouse(m_mouse.get());
@@ -250,8 +240,7 @@ void TApp::CreateMouse()
     WarpPointer(kWidth / 2, kHeight / 2);
 }
 
-void TApp::HandleEvent(TEvent& event)
-{
+void TApp::HandleEvent(TEvent& event) {
     switch (event.sdl.type) {
     case SDL_KEYDOWN: {
         const bool alt = (event.mods & mods::Alt) != 0;
@@ -290,11 +279,11 @@ void TApp::HandleEvent(TEvent& event)
     }
 }
 
-void TApp::EndTurn()
-{
+void TApp::EndTurn() {
     const PointerState pointer{m_mouse->X(), m_mouse->Y(), m_mouse->Shape(),
                                m_mouse->Inside() && m_mouse->Visible()};
-    if (pointer == m_drawnPointer && !m_screen->IsDirty() && !m_display->Pending() && m_screenshotPath.empty()) {
+    if (pointer == m_drawnPointer && !m_screen->IsDirty() && !m_display->Pending() &&
+        m_screenshotPath.empty()) {
         return;
     }
     m_drawnPointer = pointer;
@@ -304,7 +293,8 @@ void TApp::EndTurn()
     m_mouse->RestoreBackground();
     if (!m_screenshotPath.empty() && Elapsed(m_screenshotAt, 0)) {
         if (!m_display->SaveWindowPng(m_screenshotPath)) {
-            std::fprintf(stderr, "Could not save the screenshot %s: %s\n", m_screenshotPath.c_str(), SDL_GetError());
+            std::fprintf(stderr, "Could not save the screenshot %s: %s\n", m_screenshotPath.c_str(),
+                         SDL_GetError());
         }
         m_screenshotPath.clear();
         PostCommand(cmQuit);

@@ -42,7 +42,8 @@ public:
     // An empty string table path takes the table from archive entry (1,0);
     // "pelzo.str" is looked up in the folder of the chosen language. Without
     // an audio starter the device is opened here and nothing more.
-    TApp(std::string appId, std::string archivePath, std::string stringTablePath, AudioStarter startAudio = {});
+    TApp(std::string appId, std::string archivePath, std::string stringTablePath,
+         AudioStarter startAudio = {});
     ~TApp() override;
 
     void HandleEvent(TEvent& event) override;
@@ -69,8 +70,7 @@ private:
         TUndo() = default;
         explicit TUndo(std::function<void()> undo) : m_undo(std::move(undo)) {}
         TUndo(TUndo&&) = default;
-        TUndo& operator=(TUndo&& other) noexcept
-        {
+        TUndo& operator=(TUndo&& other) noexcept {
             Run();
             m_undo = std::move(other.m_undo);
             other.m_undo = nullptr;
@@ -79,8 +79,7 @@ private:
         ~TUndo() { Run(); }
 
     private:
-        void Run()
-        {
+        void Run() {
             if (m_undo) {
                 std::exchange(m_undo, nullptr)();
             }

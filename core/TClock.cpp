@@ -8,40 +8,34 @@
 
 namespace pelzo {
 
-std::uint32_t TSdlTimeSource::Now()
-{
+std::uint32_t TSdlTimeSource::Now() {
     return SDL_GetTicks();
 }
 
-void TSdlTimeSource::Sleep(std::uint32_t ms)
-{
+void TSdlTimeSource::Sleep(std::uint32_t ms) {
     SDL_Delay(ms);
 }
 
-std::uint32_t TClock::Ticks() const
-{
+std::uint32_t TClock::Ticks() const {
     // While paused the clock stands at the moment of the pause.
     const std::uint32_t now = m_paused ? m_pausedAt : m_source->Now();
     return now - m_pausedTotal;
 }
 
-bool TClock::Elapsed(std::uint32_t since, std::uint32_t ms) const
-{
+bool TClock::Elapsed(std::uint32_t since, std::uint32_t ms) const {
     // Signed difference, so a `since` slightly ahead of now is not "long ago".
     const auto passed = static_cast<std::int32_t>(Ticks() - since);
     return passed > 0 && static_cast<std::uint32_t>(passed) > ms;
 }
 
-void TClock::Pause()
-{
+void TClock::Pause() {
     if (!m_paused) {
         m_pausedAt = m_source->Now();
         m_paused = true;
     }
 }
 
-void TClock::Resume()
-{
+void TClock::Resume() {
     if (m_paused) {
         m_pausedTotal += m_source->Now() - m_pausedAt;
         m_paused = false;
@@ -56,8 +50,7 @@ struct ClockState {
     std::optional<TClock> clock;
 };
 
-ClockState& State()
-{
+ClockState& State() {
     static ClockState state;
     if (!state.clock) {
         state.clock.emplace(state.sdl);
@@ -67,8 +60,7 @@ ClockState& State()
 
 } // namespace
 
-TTimeSource& TimeSource()
-{
+TTimeSource& TimeSource() {
     ClockState& state = State();
     if (state.injected) {
         return *state.injected;
@@ -76,30 +68,25 @@ TTimeSource& TimeSource()
     return state.sdl;
 }
 
-void SetTimeSource(std::unique_ptr<TTimeSource> source)
-{
+void SetTimeSource(std::unique_ptr<TTimeSource> source) {
     ClockState& state = State();
     state.injected = std::move(source);
     state.clock.emplace(TimeSource());
 }
 
-std::uint32_t Ticks()
-{
+std::uint32_t Ticks() {
     return State().clock->Ticks();
 }
 
-bool Elapsed(std::uint32_t since, std::uint32_t ms)
-{
+bool Elapsed(std::uint32_t since, std::uint32_t ms) {
     return State().clock->Elapsed(since, ms);
 }
 
-void PauseClock()
-{
+void PauseClock() {
     State().clock->Pause();
 }
 
-void ResumeClock()
-{
+void ResumeClock() {
     State().clock->Resume();
 }
 

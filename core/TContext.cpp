@@ -6,8 +6,7 @@ namespace pelzo {
 
 TContext::~TContext() = default;
 
-TContext& TContext::Root()
-{
+TContext& TContext::Root() {
     TContext* ctx = this;
     while (ctx->m_outer != nullptr) {
         ctx = ctx->m_outer;
@@ -18,8 +17,7 @@ TContext& TContext::Root()
 namespace {
 
 // The chain from `first` inwards, innermost last.
-std::vector<TContext*> ChainFrom(TContext* first)
-{
+std::vector<TContext*> ChainFrom(TContext* first) {
     std::vector<TContext*> chain;
     for (TContext* c = first; c != nullptr; c = c->Inner()) {
         chain.push_back(c);
@@ -29,16 +27,14 @@ std::vector<TContext*> ChainFrom(TContext* first)
 
 } // namespace
 
-void EnterContext(TContext& ctx)
-{
+void EnterContext(TContext& ctx) {
     if (!ctx.m_active) {
         ctx.m_active = true;
         ctx.Enter();
     }
 }
 
-void LeaveAll(TContext& root)
-{
+void LeaveAll(TContext& root) {
     const auto chain = ChainFrom(&root);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if ((*it)->m_active) {
@@ -48,8 +44,7 @@ void LeaveAll(TContext& root)
     }
 }
 
-void SetInner(TContext& ctx, std::unique_ptr<TContext> newInner)
-{
+void SetInner(TContext& ctx, std::unique_ptr<TContext> newInner) {
     if (ctx.m_inner) {
         LeaveAll(*ctx.m_inner);
         ctx.m_inner.reset();
@@ -62,8 +57,7 @@ void SetInner(TContext& ctx, std::unique_ptr<TContext> newInner)
     EnterContext(*ctx.m_inner);
 }
 
-void ReplaceWith(TContext* ctx, std::unique_ptr<TContext> newCtx)
-{
+void ReplaceWith(TContext* ctx, std::unique_ptr<TContext> newCtx) {
     if (ctx == nullptr || ctx->m_outer == nullptr) {
         return;
     }

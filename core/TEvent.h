@@ -12,9 +12,10 @@ namespace pelzo {
 
 // The layer event that was taken for this record, in a compact form.
 struct TLayerEvent {
-    std::uint32_t type = 0;  // SDL2 event type (SDL_KEYDOWN, SDL_QUIT, ...); 0 = no event pending
-    std::uint32_t detail = 0; // SDL_WINDOWEVENT: the window event id; mouse buttons: the button index
-    std::int32_t x = 0;       // mouse buttons: position in screen coordinates
+    std::uint32_t type = 0; // SDL2 event type (SDL_KEYDOWN, SDL_QUIT, ...); 0 = no event pending
+    std::uint32_t detail =
+        0;              // SDL_WINDOWEVENT: the window event id; mouse buttons: the button index
+    std::int32_t x = 0; // mouse buttons: position in screen coordinates
     std::int32_t y = 0;
     std::uint32_t repeat = 0; // key events: the layer's own repeat flag (always 0 in records)
 };
@@ -49,15 +50,14 @@ struct TEvent {
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::uint8_t moved = 0;
-    std::uint32_t buttons = 0;  // ButtonBits
-    std::uint32_t device = 0;   // channel i: bit 3i pressed, 3i+1 held, 3i+2 released
+    std::uint32_t buttons = 0; // ButtonBits
+    std::uint32_t device = 0;  // channel i: bit 3i pressed, 3i+1 held, 3i+2 released
     std::int32_t reserved1 = -1;
     std::int32_t reserved2 = -1;
-    std::int32_t command = 0;   // posted command, 0 = none
+    std::int32_t command = 0; // posted command, 0 = none
 
     // A key was pressed in this record (or, with `orRepeat`, auto-repeated).
-    [[nodiscard]] bool KeyPressed(int k, bool orRepeat = false) const
-    {
+    [[nodiscard]] bool KeyPressed(int k, bool orRepeat = false) const {
         const bool hit = (keyState & ksPressed) || (orRepeat && (keyState & ksRepeat));
         return hit && (sym == k || key == k);
     }
@@ -74,8 +74,7 @@ struct TEvent {
     void Clear() { *this = TEvent{}; }
 
 private:
-    [[nodiscard]] bool ChannelBit(int c, int which) const
-    {
+    [[nodiscard]] bool ChannelBit(int c, int which) const {
         return c >= 0 && c < 6 && (device >> (3 * c + which) & 1U) != 0;
     }
 };

@@ -16,9 +16,9 @@ constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
 // One repeat tick: the first after the delay, then one per interval.
-bool RepeatTick(std::uint32_t& time, bool& repeating)
-{
-    const std::uint32_t wait = repeating ? TEventPoller::kRepeatInterval : TEventPoller::kRepeatDelay;
+bool RepeatTick(std::uint32_t& time, bool& repeating) {
+    const std::uint32_t wait =
+        repeating ? TEventPoller::kRepeatInterval : TEventPoller::kRepeatDelay;
     if (Elapsed(time, wait)) {
         time = Ticks();
         repeating = true;
@@ -29,8 +29,7 @@ bool RepeatTick(std::uint32_t& time, bool& repeating)
 
 } // namespace
 
-bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed)
-{
+bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed) {
     typed = 0;
     // Pump and take one event at a time. SDL_PollEvent would also queue a
     // sentinel that makes events pushed after it wait one more turn.
@@ -57,8 +56,9 @@ bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed)
         case SDL_KEYDOWN: {
             SDL_Event next;
             // Only the event right behind the press is its text.
-            const bool textFollows = SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-                                     next.type == SDL_TEXTINPUT;
+            const bool textFollows =
+                SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                next.type == SDL_TEXTINPUT;
             if (textFollows) {
                 SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
             }
@@ -77,8 +77,7 @@ bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed)
     return false;
 }
 
-void TEventPoller::Poll(TEvent& record)
-{
+void TEventPoller::Poll(TEvent& record) {
     record.Clear();
     SDL_Event event{};
     int typed = 0;
@@ -104,8 +103,7 @@ void TEventPoller::Poll(TEvent& record)
     record.command = TakeCommand();
 }
 
-void TEventPoller::Keyboard(const SDL_Event& event, int typed, TEvent& record)
-{
+void TEventPoller::Keyboard(const SDL_Event& event, int typed, TEvent& record) {
     if (event.type == SDL_KEYUP) {
         const std::uint32_t modState = TranslateModifiers(event.key.keysym.mod);
         record.keyState = ksReleased;
@@ -139,8 +137,8 @@ void TEventPoller::Keyboard(const SDL_Event& event, int typed, TEvent& record)
     record.mods = m_lastMods;
 }
 
-void TEventPoller::PressButton(Button& button, std::uint32_t pressBit, std::uint32_t doubleBit, TEvent& record)
-{
+void TEventPoller::PressButton(Button& button, std::uint32_t pressBit, std::uint32_t doubleBit,
+                               TEvent& record) {
     record.buttons |= pressBit;
     if (button.everPressed && !Elapsed(button.time, kDoubleClick)) {
         record.buttons |= doubleBit;
@@ -151,8 +149,8 @@ void TEventPoller::PressButton(Button& button, std::uint32_t pressBit, std::uint
     button.repeating = false;
 }
 
-void TEventPoller::HoldButton(Button& button, std::uint32_t heldBit, std::uint32_t repeatBit, TEvent& record)
-{
+void TEventPoller::HoldButton(Button& button, std::uint32_t heldBit, std::uint32_t repeatBit,
+                              TEvent& record) {
     if (!button.held) {
         return;
     }
@@ -162,8 +160,7 @@ void TEventPoller::HoldButton(Button& button, std::uint32_t heldBit, std::uint32
     }
 }
 
-void TEventPoller::Mouse(const SDL_Event& event, TEvent& record)
-{
+void TEventPoller::Mouse(const SDL_Event& event, TEvent& record) {
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         if (event.button.button == SDL_BUTTON_LEFT) {
             PressButton(m_left, mbLeftPressed, mbLeftDouble, record);
@@ -191,8 +188,7 @@ void TEventPoller::Mouse(const SDL_Event& event, TEvent& record)
     HoldButton(m_right, mbRightHeld, mbRightRepeat, record);
 }
 
-void TEventPoller::Warp(int x, int y)
-{
+void TEventPoller::Warp(int x, int y) {
     m_pointerX = x;
     m_pointerY = y;
     if (m_mouse != nullptr) {
@@ -206,14 +202,14 @@ void TEventPoller::Warp(int x, int y)
         int wy = y;
         if (renderer != nullptr) {
             // The window may be scaled and letterboxed around the screen.
-            SDL_RenderLogicalToWindow(renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+            SDL_RenderLogicalToWindow(renderer, static_cast<float>(x), static_cast<float>(y), &wx,
+                                      &wy);
         }
         SDL_WarpMouseInWindow(m_window, wx, wy);
     }
 }
 
-void TEventPoller::Reset()
-{
+void TEventPoller::Reset() {
     TMouse* mouse = m_mouse;
     SDL_Window* window = m_window;
     *this = TEventPoller{};
@@ -221,19 +217,16 @@ void TEventPoller::Reset()
     m_window = window;
 }
 
-TEventPoller& EventPoller()
-{
+TEventPoller& EventPoller() {
     static TEventPoller poller;
     return poller;
 }
 
-void PollEvent(TEvent& record)
-{
+void PollEvent(TEvent& record) {
     EventPoller().Poll(record);
 }
 
-void WarpPointer(int x, int y)
-{
+void WarpPointer(int x, int y) {
     EventPoller().Warp(x, y);
 }
 

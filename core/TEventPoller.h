@@ -53,8 +53,10 @@ private:
     bool TakeLayerEvent(SDL_Event& event, int& typed);
     void Keyboard(const SDL_Event& event, int typed, TEvent& record);
     void Mouse(const SDL_Event& event, TEvent& record);
-    void PressButton(Button& button, std::uint32_t pressBit, std::uint32_t doubleBit, TEvent& record);
-    static void HoldButton(Button& button, std::uint32_t heldBit, std::uint32_t repeatBit, TEvent& record);
+    void PressButton(Button& button, std::uint32_t pressBit, std::uint32_t doubleBit,
+                     TEvent& record);
+    static void HoldButton(Button& button, std::uint32_t heldBit, std::uint32_t repeatBit,
+                           TEvent& record);
 
     int m_heldKey = 0;
     int m_heldSym = 0;

@@ -1,22 +1,20 @@
 #include "core/TMenuContext.h"
 
-#include "core/Commands.h"
 #include "core/CommandQueue.h"
+#include "core/Commands.h"
 #include "core/TEvent.h"
 
 namespace pelzo {
 
 TStackedDialog::~TStackedDialog() = default;
 
-TMenuContext::~TMenuContext()
-{
+TMenuContext::~TMenuContext() {
     // The bottom dialog deletes the dialogs above it, top first.
     m_top = nullptr;
     m_bottom.reset();
 }
 
-void TMenuContext::HandleEvent(TEvent& event)
-{
+void TMenuContext::HandleEvent(TEvent& event) {
     if (event.command == cmClose && m_top != nullptr) {
         PopDialog();
     }
@@ -25,8 +23,7 @@ void TMenuContext::HandleEvent(TEvent& event)
     }
 }
 
-void TMenuContext::Idle()
-{
+void TMenuContext::Idle() {
     if (m_top != nullptr) {
         m_top->Idle();
     }
@@ -35,8 +32,7 @@ void TMenuContext::Idle()
     }
 }
 
-void TMenuContext::PushDialog(std::unique_ptr<TStackedDialog> dialog)
-{
+void TMenuContext::PushDialog(std::unique_ptr<TStackedDialog> dialog) {
     if (!dialog) {
         return;
     }
@@ -55,8 +51,7 @@ void TMenuContext::PushDialog(std::unique_ptr<TStackedDialog> dialog)
     added->Redraw();
 }
 
-void TMenuContext::PopDialog()
-{
+void TMenuContext::PopDialog() {
     if (m_top == nullptr) {
         return;
     }
@@ -72,8 +67,7 @@ void TMenuContext::PopDialog()
     below->SetTopOfStack(true);
 }
 
-void TMenuContext::RedrawDialogs()
-{
+void TMenuContext::RedrawDialogs() {
     for (TStackedDialog* d = m_bottom.get(); d != nullptr; d = d->Above()) {
         d->Redraw();
     }

@@ -11,8 +11,7 @@ namespace {
 TMouse* g_mouse = nullptr;
 
 // Blits without the screen's clip: the pointer may cover any part of it.
-void BlitUnclipped(SDL_Surface& source, const SDL_Rect* part, SDL_Surface& target, int x, int y)
-{
+void BlitUnclipped(SDL_Surface& source, const SDL_Rect* part, SDL_Surface& target, int x, int y) {
     SDL_Rect oldClip{};
     SDL_GetClipRect(&target, &oldClip);
     SDL_SetClipRect(&target, nullptr);
@@ -25,20 +24,17 @@ void BlitUnclipped(SDL_Surface& source, const SDL_Rect* part, SDL_Surface& targe
 
 TMouse::TMouse(TScreen& screen, SDL_Surface* shape) : m_screen(&screen), m_shape(shape) {}
 
-void TMouse::MoveTo(int x, int y)
-{
+void TMouse::MoveTo(int x, int y) {
     m_x = x;
     m_y = y;
 }
 
-void TMouse::Show()
-{
+void TMouse::Show() {
     SaveBackground();
     Draw();
 }
 
-void TMouse::SaveBackground()
-{
+void TMouse::SaveBackground() {
     if (!Drawn() || m_shape == nullptr) {
         return;
     }
@@ -56,8 +52,7 @@ void TMouse::SaveBackground()
     }
 }
 
-void TMouse::Draw()
-{
+void TMouse::Draw() {
     if (!Drawn() || m_shape == nullptr) {
         return;
     }
@@ -65,8 +60,7 @@ void TMouse::Draw()
     AddOwnDirty(m_x, m_y, m_x + m_shape->w - 1, m_y + m_shape->h - 1);
 }
 
-void TMouse::RestoreBackground()
-{
+void TMouse::RestoreBackground() {
     if (!Drawn() || !m_background) {
         return;
     }
@@ -75,8 +69,7 @@ void TMouse::RestoreBackground()
     m_background.reset();
 }
 
-void TMouse::FlushPointer()
-{
+void TMouse::FlushPointer() {
     if (m_ownDirty.IsEmpty()) {
         return;
     }
@@ -84,21 +77,18 @@ void TMouse::FlushPointer()
     m_ownDirty = Rect{};
 }
 
-SDL_Surface* TMouse::SetShape(SDL_Surface* shape)
-{
+SDL_Surface* TMouse::SetShape(SDL_Surface* shape) {
     SDL_Surface* previous = m_shape;
     m_shape = shape;
     return previous;
 }
 
-void TMouse::Hide()
-{
+void TMouse::Hide() {
     m_visible = false;
     ++m_hideCount;
 }
 
-void TMouse::Unhide()
-{
+void TMouse::Unhide() {
     if (m_hideCount > 0) {
         --m_hideCount;
     }
@@ -107,8 +97,7 @@ void TMouse::Unhide()
     }
 }
 
-void TMouse::AddOwnDirty(int x1, int y1, int x2, int y2)
-{
+void TMouse::AddOwnDirty(int x1, int y1, int x2, int y2) {
     const int right = m_screen->Width() - 1;
     const int bottom = m_screen->Height() - 1;
     if (x2 < 0 || y2 < 0 || x1 > right || y1 > bottom) {
@@ -117,32 +106,27 @@ void TMouse::AddOwnDirty(int x1, int y1, int x2, int y2)
     m_ownDirty = m_ownDirty.United(Rect{x1, y1, x2, y2}.Intersected(Rect{0, 0, right, bottom}));
 }
 
-void SetActiveMouse(TMouse* mouse)
-{
+void SetActiveMouse(TMouse* mouse) {
     g_mouse = mouse;
 }
 
-TMouse* ActiveMouse()
-{
+TMouse* ActiveMouse() {
     return g_mouse;
 }
 
-void HidePointer()
-{
+void HidePointer() {
     if (g_mouse != nullptr) {
         g_mouse->Hide();
     }
 }
 
-void ShowPointer()
-{
+void ShowPointer() {
     if (g_mouse != nullptr) {
         g_mouse->Unhide();
     }
 }
 
-SDL_Surface* SetPointerShape(SDL_Surface* shape)
-{
+SDL_Surface* SetPointerShape(SDL_Surface* shape) {
     return g_mouse != nullptr ? g_mouse->SetShape(shape) : nullptr;
 }
 

@@ -8,21 +8,19 @@
 namespace pelzo {
 
 TSdlDisplay::TSdlDisplay(WindowPtr window, RendererPtr renderer, TexturePtr texture)
-    : m_window(std::move(window)), m_renderer(std::move(renderer)), m_texture(std::move(texture))
-{
-}
+    : m_window(std::move(window)), m_renderer(std::move(renderer)), m_texture(std::move(texture)) {}
 
-std::unique_ptr<TSdlDisplay> TSdlDisplay::Open(int width, int height, bool fullScreen, const char* title)
-{
+std::unique_ptr<TSdlDisplay> TSdlDisplay::Open(int width, int height, bool fullScreen,
+                                               const char* title) {
     const Uint32 windowed = SDL_WINDOW_RESIZABLE;
     WindowPtr window;
     if (fullScreen) {
-        window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_FULLSCREEN_DESKTOP));
+        window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, SDL_WINDOW_FULLSCREEN_DESKTOP));
     }
     if (!window) {
-        window.reset(
-            SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowed));
+        window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, windowed));
     }
     if (!window) {
         return nullptr;
@@ -36,28 +34,28 @@ std::unique_ptr<TSdlDisplay> TSdlDisplay::Open(int width, int height, bool fullS
     if (SDL_RenderSetLogicalSize(renderer.get(), width, height) != 0) {
         return nullptr;
     }
-    TexturePtr texture(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height));
+    TexturePtr texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB565,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!texture) {
         return nullptr;
     }
-    return std::unique_ptr<TSdlDisplay>(new TSdlDisplay(std::move(window), std::move(renderer), std::move(texture)));
+    return std::unique_ptr<TSdlDisplay>(
+        new TSdlDisplay(std::move(window), std::move(renderer), std::move(texture)));
 }
 
-void TSdlDisplay::Upload(const SDL_Surface& surface, const SDL_Rect& rect)
-{
+void TSdlDisplay::Upload(const SDL_Surface& surface, const SDL_Rect& rect) {
     const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
     if (pixels == nullptr) {
         return;
     }
-    const std::size_t offset = static_cast<std::size_t>(rect.y) * static_cast<std::size_t>(surface.pitch) +
-                               static_cast<std::size_t>(rect.x) * surface.format->BytesPerPixel;
+    const std::size_t offset =
+        static_cast<std::size_t>(rect.y) * static_cast<std::size_t>(surface.pitch) +
+        static_cast<std::size_t>(rect.x) * surface.format->BytesPerPixel;
     SDL_UpdateTexture(m_texture.get(), &rect, pixels + offset, surface.pitch);
     m_pending = true;
 }
 
-bool TSdlDisplay::Present()
-{
+bool TSdlDisplay::Present() {
     if (!m_pending) {
         return false;
     }
@@ -69,18 +67,15 @@ bool TSdlDisplay::Present()
     return true;
 }
 
-void TSdlDisplay::SetTitle(const char* title)
-{
+void TSdlDisplay::SetTitle(const char* title) {
     SDL_SetWindowTitle(m_window.get(), title);
 }
 
-void TSdlDisplay::SetIcon(SDL_Surface& icon)
-{
+void TSdlDisplay::SetIcon(SDL_Surface& icon) {
     SDL_SetWindowIcon(m_window.get(), &icon);
 }
 
-bool TSdlDisplay::SaveWindowPng(const std::string& path)
-{
+bool TSdlDisplay::SaveWindowPng(const std::string& path) {
     int logicalW = 0;
     int logicalH = 0;
     SDL_RenderGetLogicalSize(m_renderer.get(), &logicalW, &logicalH);
@@ -97,15 +92,16 @@ bool TSdlDisplay::SaveWindowPng(const std::string& path)
     bool saved = false;
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (shot && logicalW > 0 && logicalH > 0) {
-        const double scale = std::min(static_cast<double>(width) / logicalW, static_cast<double>(height) / logicalH);
+        const double scale =
+            std::min(static_cast<double>(width) / logicalW, static_cast<double>(height) / logicalH);
         const int w = static_cast<int>(logicalW * scale);
         const int h = static_cast<int>(logicalH * scale);
         const SDL_Rect letterbox{(width - w) / 2, (height - h) / 2, w, h};
         SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(m_renderer.get());
         SDL_RenderCopy(m_renderer.get(), m_texture.get(), nullptr, &letterbox);
-        saved = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                     shot->pitch) == 0 &&
+        saved = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                     shot->pixels, shot->pitch) == 0 &&
                 IMG_SavePNG(shot.get(), path.c_str()) == 0;
     }
     SDL_RenderSetLogicalSize(m_renderer.get(), logicalW, logicalH);

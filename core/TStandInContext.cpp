@@ -19,19 +19,18 @@ constexpr std::uint32_t kAccent = 5;
 
 } // namespace
 
-void TStandInContext::Enter()
-{
+void TStandInContext::Enter() {
     Draw();
 }
 
-void TStandInContext::Draw()
-{
+void TStandInContext::Draw() {
     TScreen& screen = *m_screen;
     const int w = screen.Width();
     const int h = screen.Height();
     screen.ResetClip();
     screen.Clear(kBackground);
-    DrawBevelBox(screen, ScaleLen(64), ScaleLen(48), w - 1 - ScaleLen(64), h - 1 - ScaleLen(48), 4, BevelStyle{});
+    DrawBevelBox(screen, ScaleLen(64), ScaleLen(48), w - 1 - ScaleLen(64), h - 1 - ScaleLen(48), 4,
+                 BevelStyle{});
     screen.SetColour(kAccent);
     FillRoundRect(screen, ScaleLen(96), ScaleLen(80), w - 1 - ScaleLen(96), ScaleLen(150), 12);
     screen.SetColour(kTitleColour);

@@ -2,10 +2,10 @@
 
 namespace pelzo {
 
-std::vector<std::uint8_t> IconMask(SDL_Surface& icon)
-{
+std::vector<std::uint8_t> IconMask(SDL_Surface& icon) {
     const int bytesPerRow = icon.w / 8;
-    std::vector<std::uint8_t> mask(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(icon.h), 0);
+    std::vector<std::uint8_t> mask(
+        static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(icon.h), 0);
     if (icon.w <= 0 || icon.h <= 0 || icon.format->BytesPerPixel != 1) {
         return mask;
     }
@@ -16,7 +16,8 @@ std::vector<std::uint8_t> IconMask(SDL_Surface& icon)
         const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * icon.pitch;
         for (int x = 0; x < bytesPerRow * 8; ++x) {
             if (row[x] != key) {
-                mask[static_cast<std::size_t>(y * bytesPerRow + x / 8)] |= static_cast<std::uint8_t>(0x80U >> (x % 8));
+                mask[static_cast<std::size_t>(y * bytesPerRow + x / 8)] |=
+                    static_cast<std::uint8_t>(0x80U >> (x % 8));
             }
         }
     }
@@ -24,8 +25,7 @@ std::vector<std::uint8_t> IconMask(SDL_Surface& icon)
     return mask;
 }
 
-TIconResult MakeWindowIcon(std::span<const std::uint8_t> bmp)
-{
+TIconResult MakeWindowIcon(std::span<const std::uint8_t> bmp) {
     TIconResult result;
     RWopsPtr stream(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())));
     SurfacePtr decoded(stream ? SDL_LoadBMP_RW(stream.get(), 0) : nullptr);
@@ -54,7 +54,8 @@ TIconResult MakeWindowIcon(std::span<const std::uint8_t> bmp)
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * icon->pitch);
         for (int x = 0; x < icon->w; ++x) {
-            const bool opaque = (mask[static_cast<std::size_t>(y * bytesPerRow + x / 8)] & (0x80U >> (x % 8))) != 0;
+            const bool opaque =
+                (mask[static_cast<std::size_t>(y * bytesPerRow + x / 8)] & (0x80U >> (x % 8))) != 0;
             if (!opaque) {
                 row[x] &= 0x00FFFFFFU;
             }

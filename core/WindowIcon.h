@@ -12,8 +12,8 @@
 namespace pelzo {
 
 struct TIconResult {
-    SurfacePtr icon;    // ARGB, transparent where the mask is 0; null on failure
-    std::string error;  // the detail of the failure
+    SurfacePtr icon;   // ARGB, transparent where the mask is 0; null on failure
+    std::string error; // the detail of the failure
 };
 
 // Decodes the BMP bytes and makes the icon. Fails (with the detail) when the

@@ -27,16 +27,16 @@ struct RunResult {
 
 // Starts pelzo headless with the fixture's folders; `extraEnv` adds
 // assignments (NAME=value ...).
-RunResult RunPelzo(const ProgramFixture& fixture, const std::string& arguments, const std::string& extraEnv = "")
-{
+RunResult RunPelzo(const ProgramFixture& fixture, const std::string& arguments,
+                   const std::string& extraEnv = "") {
     const std::filesystem::path binary = std::filesystem::path(PELZO_PROGRAM_DIR) / "pelzo";
     const std::filesystem::path errors = fixture.Data() / "stderr.txt";
     std::ostringstream command;
     command << "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"
             << " PELZO_PROGRAM_DIR='" << fixture.Shipped().string() << "'"
             << " PELZO_HOME='" << fixture.Home().string() << "'"
-            << " PELZO_DATA_DIR='" << fixture.Data().string() << "' " << extraEnv << " '" << binary.string()
-            << "' " << arguments << " >/dev/null 2>'" << errors.string() << "'";
+            << " PELZO_DATA_DIR='" << fixture.Data().string() << "' " << extraEnv << " '"
+            << binary.string() << "' " << arguments << " >/dev/null 2>'" << errors.string() << "'";
     RunResult result;
     const int status = std::system(command.str().c_str());
     if (status != -1 && WIFEXITED(status)) {
@@ -49,8 +49,7 @@ RunResult RunPelzo(const ProgramFixture& fixture, const std::string& arguments, 
     return result;
 }
 
-TEST(Startup, FatalPathsPrintTheirTextAndExitWithOne)
-{
+TEST(Startup, FatalPathsPrintTheirTextAndExitWithOne) {
     const auto noIcon = [] {
         FixtureOptions o;
         o.icon = test::MakeBmp8(12, 16, [](int, int) -> std::uint8_t { return 1; });
@@ -62,18 +61,48 @@ TEST(Startup, FatalPathsPrintTheirTextAndExitWithOne)
         const char* message;
     };
     std::vector<Case> cases;
-    cases.push_back({"no archive", [] { FixtureOptions o; o.archive = false; return o; }(),
+    cases.push_back({"no archive",
+                     [] {
+                         FixtureOptions o;
+                         o.archive = false;
+                         return o;
+                     }(),
                      "Can't load resources: resource.bin"});
-    cases.push_back({"wrong magic", [] { FixtureOptions o; o.wrongMagic = true; return o; }(),
+    cases.push_back({"wrong magic",
+                     [] {
+                         FixtureOptions o;
+                         o.wrongMagic = true;
+                         return o;
+                     }(),
                      "Can't load resources: resource.bin"});
-    cases.push_back({"no string table", [] { FixtureOptions o; o.stringTables = false; return o; }(),
+    cases.push_back({"no string table",
+                     [] {
+                         FixtureOptions o;
+                         o.stringTables = false;
+                         return o;
+                     }(),
                      "Can't load resources: en\\pelzo.str"});
     cases.push_back({"icon width", noIcon(), "Icon en: Icon width must be a multiple of 8"});
-    cases.push_back({"icon palette", [] { FixtureOptions o; o.icon = test::MakeBmp24(16, 16); return o; }(),
+    cases.push_back({"icon palette",
+                     [] {
+                         FixtureOptions o;
+                         o.icon = test::MakeBmp24(16, 16);
+                         return o;
+                     }(),
                      "Icon en: Icon must have a palette"});
-    cases.push_back({"no pointer", [] { FixtureOptions o; o.pointer = false; return o; }(),
+    cases.push_back({"no pointer",
+                     [] {
+                         FixtureOptions o;
+                         o.pointer = false;
+                         return o;
+                     }(),
                      "Pointer en: App Default Cursor"});
-    cases.push_back({"no font", [] { FixtureOptions o; o.bitmapFont = false; return o; }(),
+    cases.push_back({"no font",
+                     [] {
+                         FixtureOptions o;
+                         o.bitmapFont = false;
+                         return o;
+                     }(),
                      "Font en: App Default Font"});
     for (const Case& c : cases) {
         ProgramFixture fixture(c.options);
@@ -83,17 +112,16 @@ TEST(Startup, FatalPathsPrintTheirTextAndExitWithOne)
     }
 }
 
-TEST(Startup, UnknownProfileWordsNameTheJoinedProfile)
-{
+TEST(Startup, UnknownProfileWordsNameTheJoinedProfile) {
     ProgramFixture fixture;
     const RunResult run = RunPelzo(fixture, "Anna Maria");
     EXPECT_EQ(run.exitCode, 1);
     // The text ends in a blank and the detail follows another: two blanks.
-    EXPECT_NE(run.errors.find("Non esiste il profilo di  Anna Maria"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("Non esiste il profilo di  Anna Maria"), std::string::npos)
+        << run.errors;
 }
 
-TEST(Startup, StartsShowsThePageAndQuitsInOrder)
-{
+TEST(Startup, StartsShowsThePageAndQuitsInOrder) {
     ProgramFixture fixture;
     const auto shot = fixture.Data() / "shot.png";
     const RunResult run = RunPelzo(fixture, "", "PELZO_SCREENSHOT='" + shot.string() + "'");
@@ -104,14 +132,14 @@ TEST(Startup, StartsShowsThePageAndQuitsInOrder)
     EXPECT_EQ(picture->h, 600);
 }
 
-TEST(Startup, RegisteredProfileNamedByTwoWordsStarts)
-{
+TEST(Startup, RegisteredProfileNamedByTwoWordsStarts) {
     ProgramFixture fixture;
     ResetCurrentProfile();
     std::strcpy(profileName, "Anna Maria");
     ASSERT_TRUE(StoreProfile(false));
     const auto shot = fixture.Data() / "game.png";
-    const RunResult run = RunPelzo(fixture, "Anna Maria", "PELZO_SCREENSHOT='" + shot.string() + "'");
+    const RunResult run =
+        RunPelzo(fixture, "Anna Maria", "PELZO_SCREENSHOT='" + shot.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }

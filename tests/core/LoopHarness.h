@@ -22,8 +22,7 @@ namespace pelzo::test {
 
 class LoopHarness {
 public:
-    LoopHarness()
-    {
+    LoopHarness() {
         // Headless unless the caller chose otherwise (CTest's environment
         // list reaches the tests only in part).
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -37,8 +36,7 @@ public:
         EventPoller().Reset();
         SetFrameStep(nullptr);
     }
-    ~LoopHarness()
-    {
+    ~LoopHarness() {
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         ClearCommands();
         EventPoller().Reset();
@@ -50,8 +48,7 @@ public:
 
     TFakeTimeSource& Clock() { return *m_clock; }
 
-    static void Key(bool down, SDL_Keycode sym, Uint16 mod = 0, const char* text = nullptr)
-    {
+    static void Key(bool down, SDL_Keycode sym, Uint16 mod = 0, const char* text = nullptr) {
         SDL_Event event{};
         event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -65,8 +62,7 @@ public:
             SDL_PushEvent(&typed);
         }
     }
-    static void Button(bool down, Uint8 button, int x = 0, int y = 0)
-    {
+    static void Button(bool down, Uint8 button, int x = 0, int y = 0) {
         SDL_Event event{};
         event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         event.button.button = button;
@@ -75,31 +71,27 @@ public:
         event.button.y = y;
         SDL_PushEvent(&event);
     }
-    static void Motion(int x, int y)
-    {
+    static void Motion(int x, int y) {
         SDL_Event event{};
         event.type = SDL_MOUSEMOTION;
         event.motion.x = x;
         event.motion.y = y;
         SDL_PushEvent(&event);
     }
-    static void Window(SDL_WindowEventID id)
-    {
+    static void Window(SDL_WindowEventID id) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
         event.window.event = static_cast<Uint8>(id);
         SDL_PushEvent(&event);
     }
-    static void Quit()
-    {
+    static void Quit() {
         SDL_Event event{};
         event.type = SDL_QUIT;
         SDL_PushEvent(&event);
     }
 
     // One record, as a loop turn would take it (without sleeping).
-    static TEvent Poll()
-    {
+    static TEvent Poll() {
         TEvent record;
         PollEvent(record);
         return record;
@@ -107,8 +99,7 @@ public:
 
     // Runs main-loop turns on `root` until it ends or `maxTurns` ran; the
     // number of turns that ran (the ending turn included).
-    static int RunTurns(TContext& root, int maxTurns)
-    {
+    static int RunTurns(TContext& root, int maxTurns) {
         EnterContext(root);
         TEvent record;
         for (int turn = 1; turn <= maxTurns; ++turn) {
@@ -122,8 +113,7 @@ public:
     // Runs turns until the layer's queue and the command queue are empty
     // (window creation queues a few events of its own); false when the loop
     // ended meanwhile.
-    static bool Settle(TContext& root)
-    {
+    static bool Settle(TContext& root) {
         EnterContext(root);
         TEvent record;
         for (int turn = 0; turn < 100; ++turn) {
@@ -149,8 +139,7 @@ public:
     LogContext(std::string name, std::string& log) : m_name(std::move(name)), m_log(&log) {}
     void Enter() override { *m_log += "enter " + m_name + ";"; }
     void Leave() override { *m_log += "leave " + m_name + ";"; }
-    void HandleEvent(TEvent& event) override
-    {
+    void HandleEvent(TEvent& event) override {
         if (event.command != 0) {
             *m_log += m_name + " cmd " + std::to_string(event.command) + ";";
         }

@@ -25,13 +25,12 @@ namespace pelzo::test {
 inline constexpr std::uint8_t kPointerKeyIndex = 24;
 
 // An 8-bit palettised BMP of w x h whose pixels come from `pixel(x, y)`.
-template <typename PixelFn> std::vector<std::uint8_t> MakeBmp8(int w, int h, PixelFn pixel)
-{
+template <typename PixelFn> std::vector<std::uint8_t> MakeBmp8(int w, int h, PixelFn pixel) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 8, SDL_PIXELFORMAT_INDEX8);
     std::vector<SDL_Color> colours(256);
     for (int i = 0; i < 256; ++i) {
-        colours[static_cast<std::size_t>(i)] = SDL_Color{static_cast<Uint8>(i), static_cast<Uint8>(255 - i),
-                                                         static_cast<Uint8>(i * 7), 255};
+        colours[static_cast<std::size_t>(i)] = SDL_Color{
+            static_cast<Uint8>(i), static_cast<Uint8>(255 - i), static_cast<Uint8>(i * 7), 255};
     }
     colours[kPointerKeyIndex] = SDL_Color{255, 0, 255, 255};
     colours[1] = SDL_Color{0, 0, 0, 255};
@@ -53,8 +52,7 @@ template <typename PixelFn> std::vector<std::uint8_t> MakeBmp8(int w, int h, Pix
 }
 
 // A 24-bit BMP (no palette).
-inline std::vector<std::uint8_t> MakeBmp24(int w, int h)
-{
+inline std::vector<std::uint8_t> MakeBmp24(int w, int h) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
     SDL_FillRect(surface, nullptr, 0x336699);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w * h * 3 + 4096));
@@ -67,8 +65,7 @@ inline std::vector<std::uint8_t> MakeBmp24(int w, int h)
 }
 
 // The pointer: an arrow of black edge and white inside on the key colour.
-inline std::vector<std::uint8_t> MakePointerBmp()
-{
+inline std::vector<std::uint8_t> MakePointerBmp() {
     return MakeBmp8(12, 20, [](int x, int y) -> std::uint8_t {
         if (y >= 16 || x > y) {
             return kPointerKeyIndex;
@@ -78,8 +75,7 @@ inline std::vector<std::uint8_t> MakePointerBmp()
 }
 
 // A fixed-width bitmap font: 96 characters from the blank, 8 x 8, each a box.
-inline std::vector<std::uint8_t> MakeBitmapFont()
-{
+inline std::vector<std::uint8_t> MakeBitmapFont() {
     std::vector<std::uint8_t> block{0xB4, 0xF7, 0, 0, 0, 0, 0, 32, 96, 0, 8, 8, 1, 0};
     for (int c = 0; c < 96; ++c) {
         const std::uint8_t rows[8] = {0, 0x7E, 0x42, 0x42, 0x42, 0x42, 0x7E, 0};
@@ -89,8 +85,8 @@ inline std::vector<std::uint8_t> MakeBitmapFont()
 }
 
 // A string table of (group, index) -> text in the program's stored layout.
-inline std::vector<std::uint8_t> MakeStringTable(const std::map<std::pair<int, int>, std::string>& texts)
-{
+inline std::vector<std::uint8_t>
+MakeStringTable(const std::map<std::pair<int, int>, std::string>& texts) {
     std::vector<std::uint8_t> bytes;
     const auto put32 = [&bytes](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) {
@@ -111,8 +107,7 @@ inline std::vector<std::uint8_t> MakeStringTable(const std::map<std::pair<int, i
     return bytes;
 }
 
-inline std::map<std::pair<int, int>, std::string> StandardTexts(const std::string& language)
-{
+inline std::map<std::pair<int, int>, std::string> StandardTexts(const std::string& language) {
     return {
         {{0, 1}, "pelzo " + language},
         {{1, 1}, "Graphics " + language + ":"},
@@ -146,8 +141,8 @@ class ProgramFixture {
 public:
     explicit ProgramFixture(const FixtureOptions& options = {})
         : m_shippedEnv("PELZO_PROGRAM_DIR", m_shipped.Path().string()),
-          m_homeEnv("PELZO_HOME", m_home.Path().string()), m_dataEnv("PELZO_DATA_DIR", m_data.Path().string())
-    {
+          m_homeEnv("PELZO_HOME", m_home.Path().string()),
+          m_dataEnv("PELZO_DATA_DIR", m_data.Path().string()) {
         if (options.archive) {
             TArchiveWriter writer;
             if (options.palette) {
@@ -176,7 +171,8 @@ public:
         if (options.stringTables) {
             for (const char* language : {"en", "it"}) {
                 std::filesystem::create_directories(m_shipped.Path() / language);
-                WriteBytes(m_shipped.Path() / language / "pelzo.str", MakeStringTable(StandardTexts(language)));
+                WriteBytes(m_shipped.Path() / language / "pelzo.str",
+                           MakeStringTable(StandardTexts(language)));
             }
         }
         if (!options.config.empty()) {
@@ -188,10 +184,11 @@ public:
     [[nodiscard]] const std::filesystem::path& Home() const { return m_home.Path(); }
     [[nodiscard]] const std::filesystem::path& Data() const { return m_data.Path(); }
 
-    static void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-    {
+    static void WriteBytes(const std::filesystem::path& path,
+                           const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
 
 private:

@@ -15,15 +15,14 @@ namespace pelzo::test {
 
 class TempFolder {
 public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelzo-core-XXXXXX").string();
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pelzo-core-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             m_path = pattern;
         }
     }
-    ~TempFolder()
-    {
+    ~TempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }
@@ -31,8 +30,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path Write(const std::string& name, const std::string& text) const
-    {
+    std::filesystem::path Write(const std::string& name, const std::string& text) const {
         const std::filesystem::path file = m_path / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
@@ -45,15 +43,13 @@ private:
 
 class EnvVar {
 public:
-    EnvVar(const char* name, const std::string& value) : m_name(name)
-    {
+    EnvVar(const char* name, const std::string& value) : m_name(name) {
         if (const char* old = std::getenv(name)) {
             m_old = old;
         }
         setenv(name, value.c_str(), 1);
     }
-    ~EnvVar()
-    {
+    ~EnvVar() {
         if (m_old) {
             setenv(m_name, m_old->c_str(), 1);
         } else {

@@ -21,8 +21,7 @@ using test::ProgramFixture;
 
 // The application with the stand-in page, on a fake clock.
 struct RunningApp {
-    explicit RunningApp(const test::FixtureOptions& options = {}) : fixture(options)
-    {
+    explicit RunningApp(const test::FixtureOptions& options = {}) : fixture(options) {
         app = std::make_unique<TApp>("PELZO2", "resource.bin", "pelzo.str");
         SetInner(*app, std::make_unique<TStandInContext>(app->Screen()));
         (void)LoopHarness::Settle(*app);
@@ -34,8 +33,7 @@ struct RunningApp {
     std::unique_ptr<TApp> app;
 };
 
-TEST(App, StartsWithEveryProcessWideObject)
-{
+TEST(App, StartsWithEveryProcessWideObject) {
     RunningApp running;
     TApp& app = *running.app;
     EXPECT_EQ(Application(), &app);
@@ -54,19 +52,15 @@ TEST(App, StartsWithEveryProcessWideObject)
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(running.fixture.Home()));
 }
 
-TEST(App, ShutdownRemovesEveryProcessWideObject)
-{
-    {
-        RunningApp running;
-    }
+TEST(App, ShutdownRemovesEveryProcessWideObject) {
+    { RunningApp running; }
     EXPECT_EQ(Application(), nullptr);
     EXPECT_EQ(ActiveScreen(), nullptr);
     EXPECT_EQ(ActiveMouse(), nullptr);
     EXPECT_EQ(StringTable(), nullptr);
 }
 
-TEST(App, QuitKeysAndWindowClose)
-{
+TEST(App, QuitKeysAndWindowClose) {
     struct Case {
         const char* name;
         SDL_Keycode sym;
@@ -97,8 +91,7 @@ TEST(App, QuitKeysAndWindowClose)
     EXPECT_LT(LoopHarness::RunTurns(*running.app, 10), 10);
 }
 
-TEST(App, QuitRunsInOrder)
-{
+TEST(App, QuitRunsInOrder) {
     std::string log;
     {
         RunningApp running;
@@ -112,8 +105,7 @@ TEST(App, QuitRunsInOrder)
     EXPECT_EQ(log, "enter menu;menu cmd 1;leave menu;loop ended;delete menu;");
 }
 
-TEST(App, PointerIsDrawnOnTheDisplayButNeverLeftOnTheScreen)
-{
+TEST(App, PointerIsDrawnOnTheDisplayButNeverLeftOnTheScreen) {
     RunningApp running;
     TApp& app = *running.app;
     TScreen& screen = app.Screen();
@@ -133,8 +125,7 @@ TEST(App, PointerIsDrawnOnTheDisplayButNeverLeftOnTheScreen)
     app.Mouse().RestoreBackground();
 }
 
-TEST(App, PointerHidesOutsideTheWindowUntilTheFirstMotionBack)
-{
+TEST(App, PointerHidesOutsideTheWindowUntilTheFirstMotionBack) {
     RunningApp running;
     TApp& app = *running.app;
     LoopHarness::Window(SDL_WINDOWEVENT_LEAVE);
@@ -149,8 +140,7 @@ TEST(App, PointerHidesOutsideTheWindowUntilTheFirstMotionBack)
     EXPECT_EQ(app.Mouse().X(), 100);
 }
 
-TEST(App, ScreenSavesAsPng)
-{
+TEST(App, ScreenSavesAsPng) {
     RunningApp running;
     (void)LoopHarness::RunTurns(*running.app, 3);
     const auto file = running.fixture.Data() / "stand-in.png";
@@ -170,8 +160,7 @@ TEST(App, ScreenSavesAsPng)
     EXPECT_LT(corner.r, 8);
 }
 
-TEST(App, TrueTypeMenuFontIsPreferred)
-{
+TEST(App, TrueTypeMenuFontIsPreferred) {
     const std::filesystem::path ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!std::filesystem::exists(ttf)) {
         GTEST_SKIP() << "no DejaVu font installed";

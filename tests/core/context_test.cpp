@@ -17,12 +17,10 @@ using test::LoopHarness;
 // Runs a script on a given command, after logging it.
 class ScriptContext final : public LogContext {
 public:
-    ScriptContext(std::string name, std::string& log, int trigger, std::function<void(TContext*)> action)
-        : LogContext(std::move(name), log), m_trigger(trigger), m_action(std::move(action))
-    {
-    }
-    void HandleEvent(TEvent& event) override
-    {
+    ScriptContext(std::string name, std::string& log, int trigger,
+                  std::function<void(TContext*)> action)
+        : LogContext(std::move(name), log), m_trigger(trigger), m_action(std::move(action)) {}
+    void HandleEvent(TEvent& event) override {
         LogContext::HandleEvent(event);
         if (event.command == m_trigger) {
             // The action may delete this context and with it m_action.
@@ -36,8 +34,7 @@ private:
     std::function<void(TContext*)> m_action;
 };
 
-TEST(ContextChain, SetInnerLeavesInnermostFirstAndEntersTheNewChain)
-{
+TEST(ContextChain, SetInnerLeavesInnermostFirstAndEntersTheNewChain) {
     std::string log;
     TContext root;
     SetInner(root, std::make_unique<LogContext>("a", log));
@@ -53,8 +50,7 @@ TEST(ContextChain, SetInnerLeavesInnermostFirstAndEntersTheNewChain)
     EXPECT_EQ(root.Inner(), nullptr);
 }
 
-TEST(ContextChain, ReplaceWithDuringDispatchStopsThePass)
-{
+TEST(ContextChain, ReplaceWithDuringDispatchStopsThePass) {
     LoopHarness harness;
     std::string log;
     TContext root;
@@ -70,16 +66,14 @@ TEST(ContextChain, ReplaceWithDuringDispatchStopsThePass)
     EXPECT_EQ(log, "a cmd 7;leave inner;leave a;delete a;delete inner;enter n;n cmd 8;");
 }
 
-TEST(ContextChain, ReplaceWithOnTheRootDoesNothing)
-{
+TEST(ContextChain, ReplaceWithOnTheRootDoesNothing) {
     std::string log;
     auto root = std::make_unique<LogContext>("root", log);
     ReplaceWith(root.get(), std::make_unique<LogContext>("other", log));
     EXPECT_EQ(log, "delete other;");
 }
 
-TEST(MainLoop, QuitTravelsThroughAWholeTurnThenEveryContextLeaves)
-{
+TEST(MainLoop, QuitTravelsThroughAWholeTurnThenEveryContextLeaves) {
     LoopHarness harness;
     std::string log;
     int idles = 0;
@@ -101,8 +95,7 @@ TEST(MainLoop, QuitTravelsThroughAWholeTurnThenEveryContextLeaves)
     EXPECT_FALSE(root.Inner()->Active());
 }
 
-TEST(MainLoop, SleepsOneMillisecondPerTurn)
-{
+TEST(MainLoop, SleepsOneMillisecondPerTurn) {
     LoopHarness harness;
     TContext root;
     const std::uint32_t start = harness.Clock().Now();
@@ -110,8 +103,7 @@ TEST(MainLoop, SleepsOneMillisecondPerTurn)
     EXPECT_EQ(harness.Clock().Now() - start, 25U);
 }
 
-TEST(ModalLoop, OnlyRootAndModalContextRunAndQuitEndsTheMainLoop)
-{
+TEST(ModalLoop, OnlyRootAndModalContextRunAndQuitEndsTheMainLoop) {
     LoopHarness harness;
     std::string log;
     // The root logs too, so the test sees that it takes part in the modal loop.
@@ -126,12 +118,12 @@ TEST(ModalLoop, OnlyRootAndModalContextRunAndQuitEndsTheMainLoop)
              }));
     PostCommand(41);
     RunMainLoop(root);
-    EXPECT_EQ(log, "enter chain;enter root;root cmd 41;chain cmd 41;enter modal;root cmd 9;modal cmd 9;root cmd 1;"
+    EXPECT_EQ(log, "enter chain;enter root;root cmd 41;chain cmd 41;enter modal;root cmd 9;modal "
+                   "cmd 9;root cmd 1;"
                    "modal cmd 1;leave modal;delete modal;leave chain;leave root;");
 }
 
-TEST(ModalLoop, EndModalReturnsToTheMainLoop)
-{
+TEST(ModalLoop, EndModalReturnsToTheMainLoop) {
     LoopHarness harness;
     std::string log;
     TContext root;
@@ -143,22 +135,21 @@ TEST(ModalLoop, EndModalReturnsToTheMainLoop)
     PostCommand(41);
     EXPECT_EQ(LoopHarness::RunTurns(root, 3), 3);
     EXPECT_FALSE(root.QuitRequested());
-    EXPECT_EQ(log, "enter chain;chain cmd 41;enter modal;modal cmd 6;leave modal;delete modal;chain cmd 99;");
+    EXPECT_EQ(
+        log,
+        "enter chain;chain cmd 41;enter modal;modal cmd 6;leave modal;delete modal;chain cmd 99;");
 }
 
 // A dialog that records what the stack does to it.
 class FakeDialog final : public TStackedDialog {
 public:
     FakeDialog(std::string name, std::string& log, int closeOn = 0)
-        : m_name(std::move(name)), m_log(&log), m_closeOn(closeOn)
-    {
-    }
+        : m_name(std::move(name)), m_log(&log), m_closeOn(closeOn) {}
     ~FakeDialog() override { *m_log += "delete " + m_name + ";"; }
     void Open() override { *m_log += "open " + m_name + ";"; }
     void Close() override { *m_log += "close " + m_name + ";"; }
     void Redraw() override { *m_log += "redraw " + m_name + ";"; }
-    void HandleEvent(TEvent& event) override
-    {
+    void HandleEvent(TEvent& event) override {
         if (event.command != 0) {
             *m_log += m_name + " cmd " + std::to_string(event.command) + ";";
         }
@@ -175,8 +166,7 @@ private:
     int m_closeOn;
 };
 
-TEST(MenuContext, StackPushesPopsAndRedrawsFromTheBottom)
-{
+TEST(MenuContext, StackPushesPopsAndRedrawsFromTheBottom) {
     LoopHarness harness;
     std::string log;
     TMenuContext menu;
@@ -198,8 +188,7 @@ TEST(MenuContext, StackPushesPopsAndRedrawsFromTheBottom)
     EXPECT_EQ(log, "b cmd 3;");
 }
 
-TEST(MenuContext, ClosingTheLastDialogPostsTheCloseCodeAndQuits)
-{
+TEST(MenuContext, ClosingTheLastDialogPostsTheCloseCodeAndQuits) {
     LoopHarness harness;
     std::string log;
     TContext root;
@@ -213,8 +202,7 @@ TEST(MenuContext, ClosingTheLastDialogPostsTheCloseCodeAndQuits)
     EXPECT_EQ(log, "d cmd 50;close d;delete d;");
 }
 
-TEST(MenuContext, DestructionDeletesTheWholeStack)
-{
+TEST(MenuContext, DestructionDeletesTheWholeStack) {
     std::string log;
     {
         TMenuContext menu;

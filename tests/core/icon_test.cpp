@@ -6,8 +6,7 @@
 namespace pelzo {
 namespace {
 
-TEST(WindowIcon, RefusesWhatCannotBeAnIcon)
-{
+TEST(WindowIcon, RefusesWhatCannotBeAnIcon) {
     const auto narrow = test::MakeBmp8(12, 16, [](int, int) -> std::uint8_t { return 3; });
     EXPECT_EQ(MakeWindowIcon(narrow).error, "Icon width must be a multiple of 8");
     EXPECT_EQ(MakeWindowIcon(test::MakeBmp24(16, 16)).error, "Icon must have a palette");
@@ -18,12 +17,10 @@ TEST(WindowIcon, RefusesWhatCannotBeAnIcon)
     EXPECT_FALSE(MakeWindowIcon({}).icon);
 }
 
-TEST(WindowIcon, TopLeftColourIsTransparent)
-{
+TEST(WindowIcon, TopLeftColourIsTransparent) {
     // A 16 x 2 icon: colour 9 is the background, colour 2 marks pixels 1 and 8 of row 0.
-    const auto bmp = test::MakeBmp8(16, 2, [](int x, int y) -> std::uint8_t {
-        return (y == 0 && (x == 1 || x == 8)) ? 2 : 9;
-    });
+    const auto bmp = test::MakeBmp8(
+        16, 2, [](int x, int y) -> std::uint8_t { return (y == 0 && (x == 1 || x == 8)) ? 2 : 9; });
     const auto made = MakeWindowIcon(bmp);
     ASSERT_TRUE(made.icon) << made.error;
     const auto* pixels = static_cast<const std::uint32_t*>(made.icon->pixels);

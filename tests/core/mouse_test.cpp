@@ -7,8 +7,7 @@ namespace pelzo {
 namespace {
 
 struct MouseSetup {
-    MouseSetup()
-    {
+    MouseSetup() {
         screen = TScreen::Create();
         shape.reset(SDL_CreateRGBSurfaceWithFormat(0, 10, 12, 16, SDL_PIXELFORMAT_RGB565));
         SDL_FillRect(shape.get(), nullptr, 0xFFFF);
@@ -21,8 +20,7 @@ struct MouseSetup {
     std::unique_ptr<TMouse> mouse;
 };
 
-TEST(Mouse, ShowAndRestoreLeaveTheScreenAsItWas)
-{
+TEST(Mouse, ShowAndRestoreLeaveTheScreenAsItWas) {
     MouseSetup s;
     s.mouse->MoveTo(100, 50);
     s.mouse->Show();
@@ -35,8 +33,7 @@ TEST(Mouse, ShowAndRestoreLeaveTheScreenAsItWas)
     EXPECT_TRUE(s.mouse->OwnDirty().IsEmpty());
 }
 
-TEST(Mouse, PartlyOutsideDrawsTheVisiblePartOnly)
-{
+TEST(Mouse, PartlyOutsideDrawsTheVisiblePartOnly) {
     MouseSetup s;
     s.mouse->MoveTo(795, -4);
     s.mouse->Show();
@@ -50,8 +47,7 @@ TEST(Mouse, PartlyOutsideDrawsTheVisiblePartOnly)
     s.mouse->RestoreBackground();
 }
 
-TEST(Mouse, HideCallsNest)
-{
+TEST(Mouse, HideCallsNest) {
     MouseSetup s;
     s.mouse->Hide();
     s.mouse->Hide();
@@ -65,8 +61,7 @@ TEST(Mouse, HideCallsNest)
     EXPECT_FALSE(s.mouse->Visible());
 }
 
-TEST(Mouse, HiddenOrOutsidePointerDrawsNothing)
-{
+TEST(Mouse, HiddenOrOutsidePointerDrawsNothing) {
     MouseSetup s;
     s.mouse->MoveTo(10, 10);
     s.mouse->SetInside(false);
@@ -79,8 +74,7 @@ TEST(Mouse, HiddenOrOutsidePointerDrawsNothing)
     EXPECT_TRUE(s.mouse->OwnDirty().IsEmpty());
 }
 
-TEST(Mouse, SetShapeReturnsThePreviousShape)
-{
+TEST(Mouse, SetShapeReturnsThePreviousShape) {
     MouseSetup s;
     SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 16, SDL_PIXELFORMAT_RGB565));
     EXPECT_EQ(s.mouse->SetShape(other.get()), s.shape.get());

@@ -13,8 +13,7 @@ namespace {
 
 using test::LoopHarness;
 
-TEST(TEvent, RecordLayoutAndClearedState)
-{
+TEST(TEvent, RecordLayoutAndClearedState) {
     TEvent record;
     record.key = 5;
     record.Clear();
@@ -28,8 +27,7 @@ TEST(TEvent, RecordLayoutAndClearedState)
     EXPECT_FALSE(record.ChannelReleased(6));
 }
 
-TEST(PollEvent, FirstRecordReportsMovedAndAnEmptyQueueGivesNoEvent)
-{
+TEST(PollEvent, FirstRecordReportsMovedAndAnEmptyQueueGivesNoEvent) {
     LoopHarness harness;
     const TEvent first = LoopHarness::Poll();
     EXPECT_EQ(first.moved, 1);
@@ -46,8 +44,7 @@ TEST(PollEvent, FirstRecordReportsMovedAndAnEmptyQueueGivesNoEvent)
     EXPECT_EQ(third.sdl.type, 0U);
 }
 
-TEST(PollEvent, HeldKeyRepeatsAfter200msThenEvery50ms)
-{
+TEST(PollEvent, HeldKeyRepeatsAfter200msThenEvery50ms) {
     LoopHarness harness;
     LoopHarness::Key(true, SDLK_a, 0, "a");
     const TEvent press = LoopHarness::Poll();
@@ -75,8 +72,7 @@ TEST(PollEvent, HeldKeyRepeatsAfter200msThenEvery50ms)
     }
 }
 
-TEST(PollEvent, SecondKeyTakesOverAndAnyReleaseEndsTheRepeat)
-{
+TEST(PollEvent, SecondKeyTakesOverAndAnyReleaseEndsTheRepeat) {
     LoopHarness harness;
     LoopHarness::Key(true, SDLK_a);
     (void)LoopHarness::Poll();
@@ -93,8 +89,7 @@ TEST(PollEvent, SecondKeyTakesOverAndAnyReleaseEndsTheRepeat)
     EXPECT_EQ(LoopHarness::Poll().keyState, 0U);
 }
 
-TEST(PollEvent, TypedTextJoinsOnlyThePressItFollows)
-{
+TEST(PollEvent, TypedTextJoinsOnlyThePressItFollows) {
     LoopHarness harness;
     LoopHarness::Key(true, SDLK_e, KMOD_LSHIFT, "\xC3\x88"); // È from a layout
     const TEvent press = LoopHarness::Poll();
@@ -119,8 +114,7 @@ TEST(PollEvent, TypedTextJoinsOnlyThePressItFollows)
     EXPECT_EQ(LoopHarness::Poll().key, 'e');
 }
 
-TEST(PollEvent, KeypadWithoutTextFollowsNumLock)
-{
+TEST(PollEvent, KeypadWithoutTextFollowsNumLock) {
     LoopHarness harness;
     LoopHarness::Key(true, SDLK_KP_7);
     EXPECT_EQ(LoopHarness::Poll().key, key::Home);
@@ -132,8 +126,7 @@ TEST(PollEvent, KeypadWithoutTextFollowsNumLock)
     EXPECT_EQ(release.mods & mods::Num, mods::Num);
 }
 
-TEST(PollEvent, LayerKeyRepeatsAreIgnored)
-{
+TEST(PollEvent, LayerKeyRepeatsAreIgnored) {
     LoopHarness harness;
     LoopHarness::Key(true, SDLK_a, 0, "a");
     (void)LoopHarness::Poll();
@@ -147,8 +140,7 @@ TEST(PollEvent, LayerKeyRepeatsAreIgnored)
     EXPECT_EQ(record.keyState, ksHeld);
 }
 
-TEST(PollEvent, DoubleClickWithin250ms)
-{
+TEST(PollEvent, DoubleClickWithin250ms) {
     struct Case {
         std::uint32_t gap;
         bool doubleClick;
@@ -169,8 +161,7 @@ TEST(PollEvent, DoubleClickWithin250ms)
     }
 }
 
-TEST(PollEvent, HeldRightButtonRepeatsLikeKeys)
-{
+TEST(PollEvent, HeldRightButtonRepeatsLikeKeys) {
     LoopHarness harness;
     LoopHarness::Button(true, SDL_BUTTON_RIGHT);
     const TEvent press = LoopHarness::Poll();
@@ -190,16 +181,14 @@ TEST(PollEvent, HeldRightButtonRepeatsLikeKeys)
     EXPECT_EQ(LoopHarness::Poll().buttons, static_cast<std::uint32_t>(mbRightHeld));
 }
 
-TEST(PollEvent, FirstClickAfterStartIsNeverADoubleClick)
-{
+TEST(PollEvent, FirstClickAfterStartIsNeverADoubleClick) {
     LoopHarness harness;
     harness.Clock().Advance(0);
     LoopHarness::Button(true, SDL_BUTTON_LEFT);
     EXPECT_FALSE(LoopHarness::Poll().Has(mbLeftDouble));
 }
 
-TEST(PollEvent, PostedCommandsArriveOnePerRecordInOrder)
-{
+TEST(PollEvent, PostedCommandsArriveOnePerRecordInOrder) {
     LoopHarness harness;
     PostCommand(7);
     PostCommand(8);
@@ -211,8 +200,7 @@ TEST(PollEvent, PostedCommandsArriveOnePerRecordInOrder)
     EXPECT_EQ(LoopHarness::Poll().command, 0);
 }
 
-TEST(PollEvent, BurstOfEventsIsSpreadOverRecords)
-{
+TEST(PollEvent, BurstOfEventsIsSpreadOverRecords) {
     LoopHarness harness;
     LoopHarness::Key(true, SDLK_a);
     LoopHarness::Key(false, SDLK_a);
@@ -222,8 +210,7 @@ TEST(PollEvent, BurstOfEventsIsSpreadOverRecords)
     EXPECT_EQ(LoopHarness::Poll().sdl.type, static_cast<std::uint32_t>(SDL_QUIT));
 }
 
-TEST(ProgramClock, PausedTimeDoesNotCount)
-{
+TEST(ProgramClock, PausedTimeDoesNotCount) {
     LoopHarness harness;
     const std::uint32_t t = Ticks();
     PauseClock();
