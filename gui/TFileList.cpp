@@ -1,0 +1,92 @@
+#include "gui/TFileList.h"
+
+#include "base/FileAccess.h"
+#include "base/Latin1.h"
+
+#include <algorithm>
+
+namespace pelzo {
+namespace {
+
+[[nodiscard]] bool Unlisted(std::string_view name) noexcept
+{
+    return name.empty() || name.front() == '.' ||
+           std::any_of(name.begin(), name.end(), [](char c) {
+               const auto u = static_cast<unsigned char>(c);
+               return c == '\\' || u < 32 || u == 127;
+           });
+}
+
+[[nodiscard]] bool HasControlCharacter(std::string_view latin1) noexcept
+{
+    return std::any_of(latin1.begin(), latin1.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 128 && u < 160;
+    });
+}
+
+[[nodiscard]] bool EndsWithNoCase(std::string_view name, std::string_view suffix) noexcept
+{
+    if (suffix.size() > name.size()) {
+        return false;
+    }
+    const std::string_view tail = name.substr(name.size() - suffix.size());
+    return std::equal(tail.begin(), tail.end(), suffix.begin(), [](char a, char b) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(a) == lower(b);
+    });
+}
+
+} // namespace
+
+TFileList::TFileList(std::string_view directory, std::string_view ext, std::uint32_t listFlags)
+{
+    Scan(directory, ext, listFlags);
+}
+
+void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint32_t listFlags)
+{
+    DeleteAll();
+    m_raw.clear();
+    extension = ext;
+    if (!extension.empty() && extension.front() != '.') {
+        extension.insert(extension.begin(), '.');
+    }
+    for (const DirEntry& entry : ListFolder(directory)) {
+        if (Unlisted(entry.name)) {
+            continue;
+        }
+        std::string shown = Utf8ToLatin1(entry.name);
+        if (HasControlCharacter(shown)) {
+            continue;
+        }
+        if (entry.isDir) {
+            if ((listFlags & flFolders) == 0) {
+                continue;
+            }
+            if ((listFlags & flFiles) != 0) {
+                shown.push_back('\\');
+            }
+        } else {
+            if ((listFlags & flFiles) == 0 || (!extension.empty() && !EndsWithNoCase(entry.name, extension))) {
+                continue;
+            }
+            if ((listFlags & flCutAtDot) != 0) {
+                shown = shown.substr(0, shown.find('.'));
+            }
+        }
+        if ((listFlags & flUnderscoreAsSpace) != 0) {
+            std::replace(shown.begin(), shown.end(), '_', ' ');
+        }
+        AppendText(shown);
+        m_raw.push_back(entry.name);
+    }
+}
+
+const std::string& TFileList::RawName(int i) const noexcept
+{
+    static const std::string none;
+    return (i >= 0 && static_cast<std::size_t>(i) < m_raw.size()) ? m_raw[static_cast<std::size_t>(i)] : none;
+}
+
+} // namespace pelzo
