@@ -1,0 +1,33 @@
+#pragma once
+
+// A prompt with a one-line field that fills the caller's buffer. Closed with
+// Esc or the close button, the buffer is emptied; an empty name is never
+// confirmed.
+
+#include "gui/TDialog.h"
+
+#include <string_view>
+
+namespace pelzo {
+
+class TInputLine;
+
+class TGetNameDialog final : public TDialog {
+public:
+    // `buffer` is borrowed, holds maxLength + 1 bytes and must stay valid
+    // until the dialog is destroyed.
+    TGetNameDialog(int cx, int cy, std::string_view prompt, char* buffer, int maxLength, std::uint32_t options);
+    ~TGetNameDialog() override;
+
+    void HandleEvent(TEvent& event) override;
+
+    [[nodiscard]] bool Cancelled() const noexcept { return cancelled != 0; }
+    [[nodiscard]] TInputLine* Field() const noexcept { return m_field; }
+
+private:
+    char* buffer;
+    std::uint8_t cancelled = 1;
+    TInputLine* m_field = nullptr;
+};
+
+} // namespace pelzo
