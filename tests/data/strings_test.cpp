@@ -12,9 +12,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,11 +76,42 @@ std::set<Id> NamedIds() {
     return ids;
 }
 
+// The ids of every "GetText(g, i)" call with literal numbers in a source text.
+std::set<Id> GetTextCalls(std::string_view text) {
+    std::set<Id> ids;
+    const auto skipBlanks = [&](std::size_t& k) {
+        while (k < text.size() && (text[k] == ' ' || text[k] == '\t' || text[k] == '\n'))
+            ++k;
+    };
+    const auto number = [&](std::size_t& k) -> std::optional<int> {
+        skipBlanks(k);
+        const auto start = k;
+        int value = 0;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9' && k - start < 6)
+            value = value * 10 + (text[k++] - '0');
+        skipBlanks(k);
+        return k > start ? std::optional<int>(value) : std::nullopt;
+    };
+    constexpr std::string_view kCall = "GetText";
+    for (auto at = text.find(kCall); at != std::string_view::npos; at = text.find(kCall, at + 1)) {
+        std::size_t k = at + kCall.size();
+        skipBlanks(k);
+        if (k >= text.size() || text[k++] != '(')
+            continue;
+        const auto group = number(k);
+        if (!group || k >= text.size() || text[k++] != ',')
+            continue;
+        const auto index = number(k);
+        if (index && k < text.size() && text[k] == ')')
+            ids.insert({*group, *index});
+    }
+    return ids;
+}
+
 // Every GetText(group, index) with literal numbers in the program's sources,
 // so a new text asked for in code fails here until both tables have it.
 std::set<Id> IdsInSources() {
     std::set<Id> ids;
-    const std::regex call(R"(GetText\s*\(\s*(\d+)\s*,\s*(\d+)\s*\))");
     for (const char* folder : {"base", "graphics", "core", "gui", "game", "authoring", "users",
                                "devices", "help", "sound", "hostlib", "app"}) {
         const fs::path root = fs::path(PELZO_SOURCE_DIR) / folder;
@@ -91,8 +123,7 @@ std::set<Id> IdsInSources() {
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
                 continue;
             const std::string text = ReadTextFile(entry.path()).value_or("");
-            for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
-                ids.insert({std::stoi((*m)[1]), std::stoi((*m)[2])});
+            ids.merge(GetTextCalls(text));
         }
     }
     return ids;
@@ -139,6 +170,13 @@ TEST_F(StringTables, HoldEveryTextTheProgramAsksFor) {
     for (const char* language : kLanguages)
         for (const auto& id : ids)
             EXPECT_FALSE(Text(language, id).empty()) << language << " has no text " << IdText(id);
+}
+
+TEST(GetTextScan, FindsCallsWithLiteralNumbersOnly) {
+    EXPECT_EQ(GetTextCalls("a = GetText(4, 22); b = GetText( 14 ,\n 6 );"),
+              (std::set<Id>{{4, 22}, {14, 6}}));
+    EXPECT_TRUE(GetTextCalls("GetText(group, index) GetText(4, 30 + kind) GetText(4,)").empty());
+    EXPECT_EQ(GetTextCalls("GetText(0, 1)GetText(0, 1)"), (std::set<Id>{{0, 1}}));
 }
 
 TEST_F(StringTables, FileAndFolderNamesAreTheSameInEveryLanguage) {
