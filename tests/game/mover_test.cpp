@@ -1,0 +1,440 @@
+#include "game/THorizMover.h"
+#include "game/TVertMover.h"
+
+#include "base/Random.h"
+#include "core/CommandQueue.h"
+#include "core/Commands.h"
+#include "core/KeyCodes.h"
+#include "graphics/TScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace pelzo {
+namespace {
+
+class TRecordingSound final : public TSoundOutput {
+public:
+    void PlayEffect(int group, int id) override { effects.emplace_back(group, id); }
+    void PlayFeedback(int group, int id) override { feedback.emplace_back(group, id); }
+    void StopEffect() override { ++stops; }
+    bool Busy() override { return busy; }
+
+    std::vector<std::pair<int, int>> effects;
+    std::vector<std::pair<int, int>> feedback;
+    int stops = 0;
+    bool busy = false;
+};
+
+constexpr int kCarrierW = 60;
+constexpr int kCarrierH = 40;
+constexpr int kReachDepth = 50;
+
+// A row or column mover with plain coloured pictures, a carrier picture and
+// a fixed reach, so the shared behaviour can be driven without a carrier.
+template <typename Base> class TTestMover final : public Base {
+public:
+    explicit TTestMover(std::vector<int> sizes) : m_sizes(std::move(sizes)) {
+        this->objectCount = static_cast<int>(m_sizes.size());
+        this->placeCount = this->objectCount;
+    }
+
+    void CreateCarrier() override {
+        m_carrierShape = ActiveScreen()->NewSurface(kCarrierW, kCarrierH);
+        auto carrier = std::make_unique<TMainActor>();
+        carrier->SetShape(m_carrierShape.get());
+        this->SetCarrier(std::move(carrier));
+    }
+    void NewArrangement() override {
+        Base::NewArrangement();
+        Arrange(this->startOrder);
+    }
+    // Objects with right place i standing at order[i].
+    void Arrange(const std::array<int, kMaxObjects>& order) {
+        this->startOrder = order;
+        this->DeleteObjects();
+        for (int i = 0; i < this->objectCount; ++i) {
+            const int s = m_sizes[static_cast<std::size_t>(i)];
+            SurfacePtr picture = ActiveScreen()->NewSurface(s, s);
+            this->SetObject(order[static_cast<std::size_t>(i)],
+                            std::make_unique<TObjToMove>(this, order[static_cast<std::size_t>(i)],
+                                                         i, std::move(picture), 0u));
+        }
+    }
+    void SetState(MoverState s) override {
+        Base::SetState(s);
+        if (this->state == MoverState::Reaching) {
+            if (this->LayoutKind() == MoverLayout::Row) {
+                this->targetY = kReachDepth;
+            } else {
+                this->targetX = kReachDepth;
+            }
+        }
+    }
+
+private:
+    std::vector<int> m_sizes;
+    SurfacePtr m_carrierShape;
+};
+
+using TRowMover = TTestMover<THorizMover>;
+using TColumnMover = TTestMover<TVertMover>;
+
+class Movers : public testing::Test {
+protected:
+    void SetUp() override {
+        screen = TScreen::Create();
+        ASSERT_TRUE(screen);
+        scope = std::make_unique<ActiveScreenScope>(*screen);
+        ClearCommands();
+        SeedRandom(11);
+    }
+    void TearDown() override {
+        ClearCommands();
+        scope.reset();
+    }
+
+    template <typename M>
+    std::unique_ptr<M> Make(std::vector<int> sizes, std::array<int, kMaxObjects> order) {
+        auto mover = std::make_unique<M>(std::move(sizes));
+        mover->SetSoundOutput(sound);
+        mover->SetInputMode(InputMode::Keys);
+        mover->CreateCarrier();
+        mover->Arrange(order);
+        mover->StartAttempt();
+        return mover;
+    }
+
+    // One loop turn: the next posted command (if any) with `event`, then a step.
+    void Turn(TMover& mover, TEvent event = {}) {
+        event.command = TakeCommand();
+        mover.HandleEvent(event);
+        mover.Step();
+    }
+    // Turns until the mover waits again with nothing posted; false after max turns.
+    bool Settle(TMover& mover, int max = 300) {
+        for (int i = 0; i < max; ++i) {
+            Turn(mover);
+            if ((mover.state == MoverState::Waiting || mover.state == MoverState::AtObject) &&
+                PendingCommands() == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Press(TMover& mover, int sym) {
+        TEvent e;
+        e.keyState = ksPressed;
+        e.sym = sym;
+        e.key = sym;
+        Turn(mover, e);
+        ASSERT_TRUE(Settle(mover));
+    }
+    void Command(TMover& mover, int command) {
+        PostCommand(command);
+        ASSERT_TRUE(Settle(mover));
+    }
+    std::vector<int> TakeAll() {
+        std::vector<int> posted;
+        while (const int c = TakeCommand()) {
+            posted.push_back(c);
+        }
+        return posted;
+    }
+
+    std::unique_ptr<TScreen> screen;
+    std::unique_ptr<ActiveScreenScope> scope;
+    TRecordingSound sound;
+};
+
+TEST_F(Movers, AttemptStartsWithObjectsHomeAndTheCarrierOverTheFirstObject) {
+    auto m = Make<TRowMover>({100, 80, 60, 90}, {2, 0, 3, 1, -1, -1});
+    EXPECT_EQ(m->state, MoverState::Waiting);
+    EXPECT_EQ(m->place, 2);
+    const std::vector<int> at{1, 3, 0, 2};
+    EXPECT_EQ(m->RightPlaces(), at);
+    const std::vector<TSize> sizes{{80, 80}, {90, 90}, {100, 100}, {60, 60}};
+    const std::vector<TPoint> homes = RowLayout(sizes, screen->Width(), screen->Height());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m->Object(i)->X(), homes[static_cast<std::size_t>(i)].x);
+        EXPECT_EQ(m->Object(i)->Y(), homes[static_cast<std::size_t>(i)].y);
+    }
+    EXPECT_EQ(m->Carrier()->CentreX(), homes[2].x + 50);
+    EXPECT_EQ(m->carrierY, homes[2].y + 100 - kCarrierH + 39);
+    EXPECT_TRUE(m->checkArmed);
+    EXPECT_EQ(sound.stops, 1);
+}
+
+TEST_F(Movers, ArrowsMoveTheCarrierBetweenPlacesAndStopAtTheEnds) {
+    auto m = Make<TRowMover>({80, 80, 80, 80}, {1, 0, 3, 2, -1, -1});
+    ASSERT_EQ(m->place, 1);
+    Press(*m, key::Right);
+    EXPECT_EQ(m->place, 2);
+    EXPECT_EQ(m->Carrier()->CentreX(), m->Object(2)->X() + 40);
+    Press(*m, key::Right);
+    Press(*m, key::Right); // at the last place: nothing
+    EXPECT_EQ(m->place, 3);
+    EXPECT_EQ(m->state, MoverState::Waiting);
+    for (int i = 0; i < 4; ++i) {
+        Press(*m, key::Left);
+    }
+    EXPECT_EQ(m->place, 0);
+    EXPECT_EQ(m->Carrier()->CentreX(), m->Object(0)->X() + 40);
+    const std::vector<int> unchanged{1, 0, 3, 2};
+    EXPECT_EQ(m->RightPlaces(), unchanged);
+}
+
+TEST_F(Movers, CarryingSwapsExactlyTheTwoNeighbours) {
+    auto m = Make<TRowMover>({100, 60, 80, 90}, {1, 0, 3, 2, -1, -1});
+    const int oldX1 = m->Object(1)->X();
+    const int oldX2 = m->Object(2)->X();
+    const TObjToMove* first = m->Object(0);
+    const TObjToMove* last = m->Object(3);
+    Press(*m, key::Right); // to place 2... the carrier starts at place 1 (right place 0)
+    ASSERT_EQ(m->place, 2);
+    Press(*m, key::Left);
+    ASSERT_EQ(m->place, 1);
+    Press(*m, key::Down);
+    EXPECT_EQ(m->state, MoverState::AtObject);
+    EXPECT_TRUE(m->carrying);
+    EXPECT_EQ(m->reach, kReachDepth);
+    const TObjToMove* carried = m->Object(1);
+    const TObjToMove* displaced = m->Object(2);
+    // Right at the bottom: raise the hook first, then move without a further key.
+    Press(*m, key::Right);
+    EXPECT_EQ(m->place, 2);
+    EXPECT_EQ(m->reach, 0);
+    EXPECT_EQ(m->Object(2), carried);
+    EXPECT_EQ(m->Object(1), displaced);
+    EXPECT_EQ(m->Object(0), first);
+    EXPECT_EQ(m->Object(3), last);
+    // The pair fills the same span, the displaced one now in front.
+    EXPECT_EQ(displaced->X(), oldX1);
+    EXPECT_EQ(carried->X() + carried->Width(), oldX2 + 90);
+    EXPECT_EQ(m->Carrier()->CentreX(), carried->X() + carried->Width() / 2);
+    Press(*m, key::Down); // put down
+    EXPECT_FALSE(m->carrying);
+    EXPECT_EQ(m->state, MoverState::AtObject);
+}
+
+TEST_F(Movers, RightAtTheLastPlaceOnlyRaisesTheHook) {
+    auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
+    ASSERT_EQ(m->place, 2);
+    Press(*m, key::Down);
+    ASSERT_EQ(m->state, MoverState::AtObject);
+    Press(*m, key::Right);
+    EXPECT_EQ(m->state, MoverState::Waiting);
+    EXPECT_EQ(m->place, 2);
+    EXPECT_EQ(m->reach, 0);
+}
+
+TEST_F(Movers, RightDeclarationCheersAndEndsTheExerciseOnce) {
+    auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
+    m->Arrange({0, 1, 2, -1, -1, -1});
+    m->StartAttempt();
+    Turn(*m, [] {
+        TEvent e;
+        e.keyState = ksPressed;
+        e.key = key::Return;
+        return e;
+    }());
+    Turn(*m);
+    EXPECT_EQ(m->state, MoverState::Right);
+    EXPECT_EQ(sound.feedback, (std::vector<std::pair<int, int>>{{7, 1}}));
+    EXPECT_TRUE(TakeAll().empty());
+    m->SetState(MoverState::Waiting); // the carrier's success animation ends
+    m->SetState(MoverState::Right);
+    m->SetState(MoverState::Waiting);
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmExerciseOver});
+}
+
+TEST_F(Movers, WrongDeclarationsCountWithTheirSoundsAndTheThirdEndsAfterItsSound) {
+    auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
+    const std::vector<std::pair<int, int>> sounds{{7, 3}, {7, 2}, {7, 4}};
+    for (int error = 1; error <= 3; ++error) {
+        SCOPED_TRACE(error);
+        sound.feedback.clear();
+        PostCommand(cmArrangementDone);
+        Turn(*m);
+        EXPECT_EQ(m->state, MoverState::Wrong);
+        EXPECT_EQ(m->errors, error);
+        ASSERT_EQ(sound.feedback.size(), 1u);
+        EXPECT_EQ(sound.feedback[0], sounds[static_cast<std::size_t>(error - 1)]);
+        // The carrier's failure handling starts a new attempt.
+        sound.feedback.clear();
+        sound.busy = error == 3;
+        m->StartAttempt();
+        if (error == 2) {
+            EXPECT_EQ(sound.feedback, (std::vector<std::pair<int, int>>{{7, 0}}));
+        }
+    }
+    // Third error: the exercise ends only once the error sound is over, and
+    // the loop keeps turning meanwhile.
+    EXPECT_EQ(m->state, MoverState::Wrong);
+    for (int i = 0; i < 5; ++i) {
+        Turn(*m);
+    }
+    EXPECT_TRUE(TakeAll().empty());
+    sound.busy = false;
+    m->Step();
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmExerciseOver});
+    // A carrier returning to waiting afterwards does not end it a second time.
+    m->SetState(MoverState::Waiting);
+    m->Step();
+    EXPECT_TRUE(TakeAll().empty());
+}
+
+TEST_F(Movers, LastChanceSoundWaitsForASilentChannel) {
+    auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
+    m->errors = 2;
+    sound.busy = true;
+    m->StartAttempt();
+    EXPECT_TRUE(sound.feedback.empty());
+}
+
+TEST_F(Movers, DeclaringWhileCarryingRepeatsTheInstructionAndOneDeclarationPerAttempt) {
+    auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
+    m->kind = 0;
+    TEvent enter;
+    enter.keyState = ksPressed;
+    enter.key = key::Return;
+    Press(*m, key::Down);
+    Press(*m, key::Up);
+    ASSERT_TRUE(m->carrying);
+    ASSERT_EQ(m->state, MoverState::Waiting);
+    Turn(*m, enter);
+    EXPECT_EQ(sound.effects, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_TRUE(m->checkArmed);
+    EXPECT_EQ(PendingCommands(), 0u);
+
+    // 1002 while carrying is not taken and leaves the declaration possible.
+    Command(*m, cmArrangementDone);
+    EXPECT_TRUE(m->checkArmed);
+    EXPECT_EQ(m->errors, 0);
+
+    Press(*m, key::Down);
+    Press(*m, key::Up);
+    ASSERT_FALSE(m->carrying);
+    Turn(*m, enter);
+    Turn(*m);
+    EXPECT_EQ(m->errors, 1);
+    EXPECT_FALSE(m->checkArmed);
+    Turn(*m, enter);
+    EXPECT_EQ(PendingCommands(), 0u);
+    // In the wrong state the moves play the instruction instead.
+    sound.effects.clear();
+    PostCommand(cmNext);
+    Turn(*m);
+    EXPECT_EQ(sound.effects, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+TEST_F(Movers, AutomaticPlaySolvesThenStartsANewAttemptAfterThirtyDecisions) {
+    for (const int count : {3, 4, 6}) {
+        SCOPED_TRACE(count);
+        std::vector<int> sizes(static_cast<std::size_t>(count), 70);
+        auto m = Make<TRowMover>(sizes, ShuffleOrder(count, false));
+        ClearCommands();
+        m->autoPlay = true;
+        int turns = 0;
+        while (!(m->state == MoverState::Waiting && m->IsSolved() && PendingCommands() == 0) &&
+               turns < 5000) {
+            Turn(*m);
+            ++turns;
+        }
+        ASSERT_TRUE(m->IsSolved()) << turns << " turns";
+        for (int i = 0; i < 29; ++i) {
+            m->AutoStep();
+        }
+        EXPECT_FALSE(m->autoRestarted);
+        EXPECT_EQ(m->settleCount, 1);
+        m->AutoStep();
+        EXPECT_FALSE(m->autoPlay);
+        EXPECT_FALSE(m->IsSolved());
+        EXPECT_EQ(m->state, MoverState::Waiting);
+    }
+}
+
+TEST_F(Movers, ScanningStepsTheMarkerAndTakesTheMoveItShows) {
+    auto m = std::make_unique<TRowMover>(std::vector<int>{80, 80, 80, 80});
+    m->SetSoundOutput(sound);
+    m->SetInputMode(InputMode::Scanning);
+    m->CreateCarrier();
+    m->CreateScanMarker();
+    m->Arrange({1, 0, 3, 2, -1, -1});
+    m->StartAttempt();
+    const auto channel = [](int c) {
+        TEvent e;
+        e.SetChannel(c, 0);
+        return e;
+    };
+    Turn(*m); // the first event places the marker
+    const TMainActor& carrier = *m->Carrier();
+    EXPECT_EQ(m->ScanMarker()->X(), carrier.X() + kCarrierW + 20 - 10);
+    EXPECT_EQ(m->ScanMarker()->Y(), carrier.CentreY() + 20);
+    Turn(*m, channel(1));
+    EXPECT_EQ(m->scanPosition, 1);
+    EXPECT_EQ(m->ScanMarker()->X(), carrier.CentreX() - 10);
+    EXPECT_EQ(m->ScanMarker()->Y(), carrier.Y() + kCarrierH + 25 + 20);
+    Turn(*m, channel(1));
+    EXPECT_EQ(m->scanPosition, 2);
+    Turn(*m, channel(0)); // down: reach
+    ASSERT_TRUE(Settle(*m));
+    EXPECT_TRUE(m->carrying);
+    EXPECT_EQ(m->state, MoverState::AtObject);
+    // Position 3 (previous) at the first place skips to the check.
+    m->scanPosition = 3;
+    m->place = 0;
+    m->PlaceScanMarker();
+    EXPECT_EQ(m->scanPosition, 4);
+    m->place = 3;
+    m->scanPosition = 0;
+    m->PlaceScanMarker();
+    EXPECT_EQ(m->scanPosition, 1);
+}
+
+TEST_F(Movers, ColumnMovesUpAndDownAndSwapsWhileCarrying) {
+    auto m = Make<TColumnMover>({90, 70, 110}, {1, 2, 0, -1, -1, -1});
+    ASSERT_EQ(m->place, 1);
+    const int y0 = m->Object(0)->Y();
+    const int y1 = m->Object(1)->Y();
+    Press(*m, key::Down);
+    EXPECT_EQ(m->place, 2);
+    EXPECT_EQ(m->Carrier()->Y(),
+              m->Object(2)->Y() + m->Object(2)->Height() - kCarrierH / 2 - 1 - 10);
+    Press(*m, key::Up);
+    Press(*m, key::Up);
+    EXPECT_EQ(m->place, 0);
+    Press(*m, key::Right); // extend the arm
+    EXPECT_TRUE(m->carrying);
+    EXPECT_EQ(m->reach, kReachDepth);
+    const TObjToMove* carried = m->Object(0);
+    Press(*m, key::Down);
+    EXPECT_EQ(m->place, 1);
+    EXPECT_EQ(m->Object(1), carried);
+    EXPECT_EQ(m->Object(0)->Y(), y0);
+    EXPECT_EQ(carried->Y() + carried->Height(), y1 + 90);
+    const std::vector<int> at{0, 2, 1};
+    EXPECT_EQ(m->RightPlaces(), at);
+}
+
+TEST_F(Movers, UnreadablePicturesBecomeTheQuestionMarkPlaceholder) {
+    TRowMover mover({80, 80, 80});
+    mover.lines = {"/nowhere/a.png", "", "tipo1\\not-a-picture.png"};
+    mover.objectCount = 3;
+    mover.startOrder = {1, 2, 0, -1, -1, -1};
+    mover.BuildObjects(150, 150, 0);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(mover.Object(i), nullptr);
+        EXPECT_EQ(mover.Object(i)->Width(), 100);
+        EXPECT_EQ(mover.Object(i)->Height(), 100);
+        EXPECT_EQ(mover.Object(mover.startOrder[static_cast<std::size_t>(i)])->rightPlace, i);
+    }
+    mover.Object(0)->Rescale(51, 51);
+    EXPECT_EQ(mover.Object(0)->Width(), 50);
+}
+
+} // namespace
+} // namespace pelzo
