@@ -346,3 +346,38 @@ TEST_F(DialogTest, SubDialogGoesOnTheSameContext)
 
 } // namespace
 } // namespace pelzo
+
+namespace pelzo {
+namespace {
+
+// The whole path through the program's own loop: SDL key events become
+// records, Tab posts 11, the command comes back a turn later and moves the
+// focus; Esc closes the dialog through command 4.
+TEST(DialogLoop, TabAndEscThroughTheMainLoop)
+{
+    test::LoopHarness harness;
+    auto screen = TScreen::Create();
+    ASSERT_NE(screen, nullptr);
+    const ActiveScreenScope scope(*screen);
+    TContext root;
+    SetInner(root, std::make_unique<TMenuContext>(0));
+    auto& menu = static_cast<TMenuContext&>(*root.Inner());
+    auto dialog = std::make_unique<TDialog>(100, 100, 499, 399, 0);
+    auto* one = dialog->Insert(std::make_unique<TTextButton>(120, 300, 200, 340, "One", 0, 1, 1));
+    auto* two = dialog->Insert(std::make_unique<TTextButton>(210, 300, 290, 340, "Two", 0, 2, 1));
+    dialog->SelectChild(one);
+    menu.PushDialog(std::move(dialog));
+
+    test::LoopHarness::Key(true, SDLK_TAB);
+    test::LoopHarness::Key(false, SDLK_TAB);
+    EXPECT_EQ(test::LoopHarness::RunTurns(root, 4), 4);
+    EXPECT_EQ(two->OwnerGroup()->Current(), two);
+
+    test::LoopHarness::Key(true, SDLK_ESCAPE);
+    test::LoopHarness::Key(false, SDLK_ESCAPE);
+    EXPECT_EQ(test::LoopHarness::RunTurns(root, 4), 4);
+    EXPECT_EQ(menu.TopDialog(), nullptr);
+}
+
+} // namespace
+} // namespace pelzo
