@@ -36,9 +36,13 @@ esac
 for tool in sox iconv; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is not installed" >&2; exit 1; }
 done
+# festival reports a missing voice but still exits 0: the probe must speak.
 engine=festival
+probe=$(mktemp -d)
+echo a >"$probe/a.txt"
 if ! command -v text2wave >/dev/null ||
-   ! text2wave -eval "(voice_$festival_voice)" -o /dev/null /dev/null >/dev/null 2>&1; then
+   ! text2wave -eval "(voice_$festival_voice)" -o "$probe/a.wav" "$probe/a.txt" >/dev/null 2>&1 ||
+   [ ! -s "$probe/a.wav" ]; then
     if ! command -v espeak-ng >/dev/null; then
         echo "$0: neither festival (voice $festival_voice) nor espeak-ng is installed" >&2
         exit 1
@@ -46,6 +50,7 @@ if ! command -v text2wave >/dev/null ||
     engine=espeak-ng
     echo "$0: festival voice $festival_voice missing, speaking with espeak-ng" >&2
 fi
+rm -rf "$probe"
 
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -78,6 +83,10 @@ while IFS= read -r line || [ -n "$line" ]; do
     name="${BASH_REMATCH[1]}_${BASH_REMATCH[2]}"
     printf '%s\n' "${BASH_REMATCH[3]}" >"$work/text.txt"
     speak "$work/text.txt" "$work/raw.wav"
+    if [ ! -s "$work/raw.wav" ]; then
+        echo "$phrases: $engine said nothing for: $line" >&2
+        exit 1
+    fi
     # Mono at the device rate, rumble removed, silence trimmed at both ends
     # (a short pad keeps the first consonant and lets the clip end softly).
     sox "$work/raw.wav" "${format[@]}" "$work/trim.wav" \
@@ -91,7 +100,14 @@ while IFS= read -r line || [ -n "$line" ]; do
     # sox's limiter (-l) also lowers the level a little, so it is used only
     # when the gain would push peaks over full scale.
     limit=$(awk -v g="$gain" -v p="$peak" 'BEGIN {print (g + p > -0.5) ? "-l" : ""}')
-    sox "$work/soft.wav" "${format[@]}" "$out/$name.wav" gain $limit "$gain"
+    sox "$work/soft.wav" "${format[@]}" "$work/level.wav" gain $limit "$gain"
+    # Keep a decibel of headroom: a limited clip may still touch full scale.
+    peak=$(sox "$work/level.wav" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')
+    if awk -v p="$peak" 'BEGIN {exit !(p > -1)}'; then
+        sox "$work/level.wav" "${format[@]}" "$out/$name.wav" gain -n -1
+    else
+        mv "$work/level.wav" "$out/$name.wav"
+    fi
     count=$((count + 1))
 done <"$phrases"
 
