@@ -1,6 +1,7 @@
 // The main function of every test executable. Tests run headless whether
 // they are started by CTest, by scripts/test or by hand, so the dummy SDL
-// drivers and the program folder are set here unless the caller chose others.
+// drivers are chosen here unless the caller chose others. The program folder
+// is left alone: tests that need the built data name it themselves.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("PELZO_PROGRAM_DIR", PELZO_PROGRAM_DIR, 0);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
