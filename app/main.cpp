@@ -6,6 +6,7 @@
 #include "core/TApp.h"
 #include "core/TClock.h"
 #include "core/TStandInContext.h"
+#include "devices/TSerialPort.h"
 #include "sound/TSoundSystem.h"
 #include "users/CurrentProfile.h"
 
@@ -28,15 +29,23 @@ private:
 int main(int argc, char** argv) {
     pelzo::TProgramParts parts;
     parts.lookupProfile = [](std::string_view name) { return pelzo::LookupProfile(name); };
-    parts.startAudio = [](bool open) -> std::unique_ptr<pelzo::TRunningService> {
+    parts.startAudio =
+        [](const pelzo::TConfig& config) -> std::unique_ptr<pelzo::TRunningService> {
         pelzo::SoundOptions options;
         options.clock = [] { return pelzo::Ticks(); };
-        options.openDevice = open;
+        options.openDevice = config.audio;
+        options.language = config.language;
         auto sound = pelzo::TSoundSystem::Start(std::move(options));
         if (!sound) {
             return nullptr;
         }
         return std::make_unique<TSoundService>(std::move(sound));
+    };
+    parts.applyConfig = [](const pelzo::TConfig& config) {
+        for (std::size_t port = 1; port <= config.serialDevices.size(); ++port) {
+            pelzo::SetConfiguredSerialDevice(static_cast<int>(port),
+                                             config.serialDevices[port - 1]);
+        }
     };
     // Until the game and the title screen exist, both start the stand-in.
     const auto standIn = [](pelzo::TApp& app) -> std::unique_ptr<pelzo::TContext> {

@@ -27,6 +27,9 @@ int RunPelzo(int argc, const char* const* argv, const TProgramParts& parts) {
         }
     }
     auto app = std::make_unique<TApp>("PELZO2", "resource.bin", "pelzo.str", parts.startAudio);
+    if (parts.applyConfig) {
+        parts.applyConfig(app->Config());
+    }
     const auto& make = profileNamed ? parts.gameContext : parts.menuContext;
     if (make) {
         SetInner(*app, make(*app));

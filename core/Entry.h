@@ -12,6 +12,7 @@
 namespace pelzo {
 
 class TApp;
+struct TConfig;
 class TContext;
 class TRunningService;
 
@@ -21,8 +22,12 @@ struct TProgramParts {
     std::function<bool(std::string_view)> lookupProfile;
     // The game for the profile named on the command line.
     std::function<std::unique_ptr<TContext>(TApp&)> gameContext;
-    // Starts the sound system (see TApp::AudioStarter); empty: the bare device.
-    std::function<std::unique_ptr<TRunningService>(bool open)> startAudio;
+    // Starts the sound system with the configuration's AUDIO switch and
+    // language (see TApp::AudioStarter); empty: the bare device.
+    std::function<std::unique_ptr<TRunningService>(const TConfig&)> startAudio;
+    // Hands the rest of config.ini (the serial port devices) to the
+    // subsystems that use it, once the application object exists.
+    std::function<void(const TConfig&)> applyConfig;
     // The first screen without a profile.
     std::function<std::unique_ptr<TContext>(TApp&)> menuContext;
 };

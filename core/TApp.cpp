@@ -72,7 +72,7 @@ TApp::TApp(std::string appId, std::string archivePath, std::string stringTablePa
     OpenDisplay();
     // 7. Audio device.
     if (startAudio) {
-        m_audio = startAudio(m_config.audio);
+        m_audio = startAudio(m_config);
     } else if (m_config.audio) {
         auto device = std::make_unique<TAudioDevice>();
         if (device->Open()) {

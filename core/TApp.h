@@ -37,7 +37,7 @@ public:
 
     // Opens the audio device (when `open`, else only what works without one)
     // and keeps it until destroyed; null when the device could not be opened.
-    using AudioStarter = std::function<std::unique_ptr<TRunningService>(bool open)>;
+    using AudioStarter = std::function<std::unique_ptr<TRunningService>(const TConfig&)>;
 
     // An empty string table path takes the table from archive entry (1,0);
     // "pelzo.str" is looked up in the folder of the chosen language. Without

@@ -18,6 +18,10 @@ TConfig TConfig::Read(std::string_view path) {
     config.joystick = on("JOYSTICK");
     config.directX = on("DIRECTX");
     config.language = ReadIniValue(path, "global", "LANGUAGE", "");
+    for (std::size_t port = 1; port <= config.serialDevices.size(); ++port) {
+        config.serialDevices[port - 1] =
+            ReadIniValue(path, "global", "COM" + std::to_string(port), "");
+    }
     return config;
 }
 

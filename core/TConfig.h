@@ -3,6 +3,7 @@
 // The settings of config.ini, section [global], read once at start-up.
 // Everything a child or teacher chooses lives in the profile instead.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct TConfig {
     bool directX = true;
     // "it", "en" or empty (then the locale decides).
     std::string language;
+    // COM1 .. COM9: the device file a serial switch box port opens instead
+    // of /dev/ttyS(n-1); empty when the key is missing.
+    std::array<std::string, 9> serialDevices;
 
     // Reads the file at a stored path; a missing file, section or key, and an
     // empty value, leave the default ("1" for the four switches).

@@ -68,13 +68,16 @@ TEST(TConfig, SwitchesAreOnUnlessTheValueIsNotOne) {
     EXPECT_EQ(missing.language, "");
 
     const auto file = folder.Write(
-        "config.ini", "[global]\nFULLSCREEN=0\nAUDIO=yes\nJOYSTICK=1 ; on\nLANGUAGE=en\n");
+        "config.ini",
+        "[global]\nFULLSCREEN=0\nAUDIO=yes\nJOYSTICK=1 ; on\nLANGUAGE=en\nCOM2=/dev/ttyUSB0\n");
     const auto read = TConfig::Read(file.string());
     EXPECT_FALSE(read.fullScreen);
     EXPECT_FALSE(read.audio);
     EXPECT_TRUE(read.joystick);
     EXPECT_TRUE(read.directX);
     EXPECT_EQ(read.language, "en");
+    EXPECT_EQ(read.serialDevices[1], "/dev/ttyUSB0");
+    EXPECT_EQ(read.serialDevices[0], "");
 }
 
 TEST(Scale, LengthsScaleByFiveQuartersTowardZero) {
