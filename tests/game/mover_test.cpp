@@ -7,6 +7,8 @@
 #include "core/KeyCodes.h"
 #include "graphics/TScreen.h"
 
+#include "PostedCommands.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,13 +139,7 @@ protected:
         PostCommand(command);
         ASSERT_TRUE(Settle(mover));
     }
-    std::vector<int> TakeAll() {
-        std::vector<int> posted;
-        while (const int c = TakeCommand()) {
-            posted.push_back(c);
-        }
-        return posted;
-    }
+    static std::vector<int> TakeAll() { return test::TakeAllCommands(); }
 
     std::unique_ptr<TScreen> screen;
     std::unique_ptr<ActiveScreenScope> scope;

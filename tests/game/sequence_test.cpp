@@ -1,0 +1,284 @@
+#include "game/TPelzoContext.h"
+
+#include "game/THorizMover.h"
+
+#include "base/Random.h"
+#include "core/CommandQueue.h"
+#include "core/Commands.h"
+#include "core/TEvent.h"
+#include "graphics/TScreen.h"
+#include "users/CurrentProfile.h"
+
+#include "TempFolders.h"
+
+#include "PostedCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pelzo {
+namespace {
+
+class TRecordingLog final : public TResultsLog {
+public:
+    void Append(LogCode code, std::span<const std::uint8_t> data) override {
+        std::int32_t value = -1;
+        if (data.size() == 4) {
+            std::memcpy(&value, data.data(), 4);
+        }
+        records.emplace_back(static_cast<int>(code), value);
+    }
+    std::vector<std::pair<int, int>> records;
+};
+
+class TSilentSound final : public TSoundOutput {
+public:
+    void PlayEffect(int, int) override {}
+    void PlayFeedback(int, int) override {}
+    void StopEffect() override {}
+    bool Busy() override { return false; }
+};
+
+// A row mover that builds its objects from the exercise lines (the pictures
+// do not exist, so they are placeholders).
+class TPlainMover final : public THorizMover {
+public:
+    explicit TPlainMover(TSoundOutput& sound) { SetSoundOutput(sound); }
+    void NewArrangement() override {
+        THorizMover::NewArrangement();
+        BuildObjects(0, 0, 0);
+    }
+};
+
+class TDemo final : public TContext {};
+
+class Sequence : public test::TempFolders {
+protected:
+    void SetUp() override {
+        TempFolders::SetUp();
+        screen = TScreen::Create();
+        ASSERT_TRUE(screen);
+        scope = std::make_unique<ActiveScreenScope>(*screen);
+        ResetCurrentProfile();
+        currentProfile.demonstration = 0;
+        ClearCommands();
+        SeedRandom(5);
+    }
+    void TearDown() override {
+        ClearCommands();
+        ResetCurrentProfile();
+        scope.reset();
+        TempFolders::TearDown();
+    }
+
+    TSequenceServices Services(std::vector<int> builtKinds = {0, 1, 2, 3, 4, 5}) {
+        TSequenceServices s;
+        s.makeMover = [this, builtKinds](int kind) -> std::unique_ptr<TMover> {
+            if (std::find(builtKinds.begin(), builtKinds.end(), kind) == builtKinds.end()) {
+                return nullptr;
+            }
+            return std::make_unique<TPlainMover>(sound);
+        };
+        s.loadMusic = [this](std::string_view path) { music.emplace_back(path); };
+        s.playMusic = [this] { music.emplace_back("play"); };
+        s.haltMusic = [this] { music.emplace_back("halt"); };
+        s.freeMusic = [this] { music.emplace_back("free"); };
+        return s;
+    }
+    void WriteExercise(int type, const std::string& name, int objects = 3) {
+        std::string text;
+        for (int i = 0; i < objects * (type == 5 ? 3 : 1); ++i) {
+            text += "img\\" + name + std::to_string(i) + ".png\r\n";
+        }
+        WriteFile(m_user / ("tipo" + std::to_string(type)) / (name + ".ese"), text);
+    }
+    void WriteList(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& l : lines) {
+            text += l + "\r\n";
+        }
+        WriteFile(path, text);
+    }
+    void UseActivityList(const char* name) {
+        currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
+        std::strncpy(currentProfile.activityList, name, sizeof currentProfile.activityList - 1);
+    }
+    // Ends the exercise being played the way its mover does.
+    void FinishExercise(TPelzoContext& ctx, int errors) {
+        ASSERT_NE(ctx.Mover(), nullptr);
+        ctx.Mover()->errors = errors;
+        TEvent e;
+        e.command = cmExerciseOver;
+        ctx.HandleEvent(e);
+    }
+    static std::vector<int> TakeAll() { return test::TakeAllCommands(); }
+
+    std::unique_ptr<TScreen> screen;
+    std::unique_ptr<ActiveScreenScope> scope;
+    TSilentSound sound;
+    TRecordingLog log;
+    std::vector<std::string> music;
+};
+
+TEST_F(Sequence, ActivityListPlaysEveryLineOnceFirstHalfFirstAndLogsEachExercise) {
+    for (int i = 0; i < 5; ++i) {
+        WriteExercise(i % 2 == 0 ? 1 : 4, "e" + std::to_string(i), 3 + i % 3);
+    }
+    WriteList(m_user / "liste" / "cinque.lst",
+              {"tipo1\\e0", "tipo4\\e1", "tipo1\\e2", "tipo4\\e3", "tipo1\\e4"});
+    UseActivityList("cinque");
+    TPelzoContext ctx(&log, nullptr, Services());
+    EnterContext(ctx);
+    EXPECT_EQ(music, (std::vector<std::string>{"music\\pelzo0.xm", "play"}));
+    EXPECT_FALSE(exerciseStarted);
+    std::vector<int> lines;
+    std::vector<std::pair<int, int>> expected;
+    for (int played = 0; played < 5; ++played) {
+        ASSERT_NE(ctx.Mover(), nullptr);
+        const int line = ctx.LineIndex();
+        lines.push_back(line);
+        const int kind = line % 2 == 0 ? 0 : 3;
+        EXPECT_EQ(ctx.Mover()->kind, kind);
+        EXPECT_EQ(ctx.Mover()->objectCount, 3 + line % 3);
+        expected.insert(expected.end(), {{4, kind}, {5, 3 + line % 3}, {6, played % 4}});
+        FinishExercise(ctx, played % 4);
+        EXPECT_TRUE(exerciseLoaded);
+    }
+    EXPECT_EQ(ctx.Mover(), nullptr);
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
+    EXPECT_TRUE(
+        std::is_permutation(lines.begin(), lines.begin() + 2, std::vector<int>{0, 1}.begin()));
+    EXPECT_TRUE(
+        std::is_permutation(lines.begin() + 2, lines.end(), std::vector<int>{2, 3, 4}.begin()));
+    EXPECT_EQ(log.records, expected);
+    LeaveAll(ctx);
+}
+
+TEST_F(Sequence, UnreadableLinesAreSkippedWithoutRecords) {
+    WriteExercise(2, "buono");
+    WriteExercise(3, "corto", 1); // one object: not playable
+    WriteList(m_user / "liste" / "misto.lst", {"tipo2\\manca", "", "tipo3\\corto", "tipo9\\x",
+                                               "tipo2\\..\\..\\buono", "tipo2\\buono"});
+    UseActivityList("misto");
+    TPelzoContext ctx(&log, nullptr, Services());
+    EnterContext(ctx);
+    ASSERT_NE(ctx.Mover(), nullptr);
+    EXPECT_EQ(ctx.LineIndex(), 5);
+    FinishExercise(ctx, 2);
+    EXPECT_EQ(log.records, (std::vector<std::pair<int, int>>{{4, 1}, {5, 3}, {6, 2}}));
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
+    LeaveAll(ctx);
+}
+
+TEST_F(Sequence, MissingListsAndAOneLineListWithoutItsExerciseEndAtOnce) {
+    for (const char* name : {"assente", "../fuori", "", "uno"}) {
+        SCOPED_TRACE(name);
+        WriteList(m_user / "liste" / "uno.lst", {"tipo1\\manca"});
+        UseActivityList(name);
+        TPelzoContext ctx(&log, nullptr, Services());
+        EnterContext(ctx);
+        EXPECT_EQ(ctx.Mover(), nullptr);
+        EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
+        LeaveAll(ctx);
+    }
+    EXPECT_TRUE(log.records.empty());
+}
+
+TEST_F(Sequence, CarriersModePlaysTheTickedCarriersListsWithTheirMusic) {
+    WriteExercise(1, "mela");
+    WriteExercise(1, "pera");
+    WriteExercise(4, "sole");
+    WriteExercise(3, "casa");
+    WriteList(m_user / "predefinite" / "elicottero.lst", {"tipo1\\mela", "tipo1\\pera"});
+    WriteList(m_user / "predefinite" / "magnete.lst", {"tipo4\\sole"});
+    WriteList(m_user / "predefinite" / "ascensore.lst", {"tipo3\\casa"});
+    std::fill(std::begin(currentProfile.carriers), std::end(currentProfile.carriers), 0);
+    currentProfile.carriers[0] = 1;
+    currentProfile.carriers[3] = 1;
+    currentProfile.carriers[5] = 1; // ticked, but its list is missing
+    TPelzoContext ctx(&log, nullptr, Services({0, 3, 5}));
+    EnterContext(ctx);
+    std::vector<int> kinds;
+    while (ctx.Mover() != nullptr && kinds.size() < 10) {
+        kinds.push_back(ctx.Mover()->kind);
+        FinishExercise(ctx, 0);
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{0, 0, 3}));
+    EXPECT_EQ(music,
+              (std::vector<std::string>{"music\\pelzo1.xm", "play", "halt", "music\\pelzo4.xm",
+                                        "play", "halt", "music\\pelzo6.xm", "play"}));
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
+    LeaveAll(ctx);
+}
+
+TEST_F(Sequence, CarrierWithoutAMoverIsSkippedLikeUnreadableExercises) {
+    WriteExercise(1, "mela");
+    WriteExercise(2, "ufo");
+    WriteList(m_user / "predefinite" / "elicottero.lst", {"tipo1\\mela"});
+    WriteList(m_user / "predefinite" / "ufo.lst", {"tipo2\\ufo"});
+    TPelzoContext ctx(&log, nullptr, Services({1}));
+    EnterContext(ctx);
+    ASSERT_NE(ctx.Mover(), nullptr);
+    EXPECT_EQ(ctx.Mover()->kind, 1);
+    LeaveAll(ctx);
+}
+
+TEST_F(Sequence, LeavingWritesTheInterruptedExercisesErrorsUnlessTheChildConfirmedLeaving) {
+    WriteExercise(1, "mela");
+    WriteList(m_user / "liste" / "l.lst", {"tipo1\\mela"});
+    UseActivityList("l");
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed);
+        log.records.clear();
+        music.clear();
+        TPelzoContext ctx(&log, &confirmed, Services());
+        EnterContext(ctx);
+        ASSERT_NE(ctx.Mover(), nullptr);
+        ctx.Mover()->errors = 1;
+        LeaveAll(ctx);
+        EXPECT_EQ(ctx.Mover(), nullptr);
+        std::vector<std::pair<int, int>> expected{{4, 0}, {5, 3}};
+        if (!confirmed) {
+            expected.emplace_back(6, 1);
+        }
+        EXPECT_EQ(log.records, expected);
+        EXPECT_EQ(music.back(), "free");
+    }
+}
+
+TEST_F(Sequence, DemonstrationRunsBeforeEveryExerciseAndHoldsTheMover) {
+    WriteExercise(1, "a");
+    WriteExercise(1, "b");
+    WriteList(m_user / "liste" / "d.lst", {"tipo1\\a", "tipo1\\b"});
+    UseActivityList("d");
+    currentProfile.demonstration = 1;
+    std::vector<std::pair<int, int>> demos;
+    TSequenceServices services = Services();
+    services.makeDemo = [&demos](int kind, int objects) -> std::unique_ptr<TContext> {
+        demos.emplace_back(kind, objects);
+        return std::make_unique<TDemo>();
+    };
+    TPelzoContext ctx(&log, nullptr, services);
+    EnterContext(ctx);
+    ASSERT_NE(ctx.Inner(), nullptr);
+    TEvent right;
+    right.keyState = ksPressed;
+    right.sym = 275;
+    ctx.HandleEvent(right);
+    EXPECT_EQ(PendingCommands(), 0u); // the mover did not see the key
+    SetInner(ctx, nullptr);           // the film ends
+    ctx.HandleEvent(right);
+    EXPECT_TRUE(exerciseStarted);
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmNext});
+    FinishExercise(ctx, 0);
+    EXPECT_NE(ctx.Inner(), nullptr);
+    EXPECT_EQ(demos, (std::vector<std::pair<int, int>>{{0, 3}, {0, 3}}));
+    LeaveAll(ctx);
+}
+
+} // namespace
+} // namespace pelzo
