@@ -25,15 +25,26 @@ function(pelzo_data_target name)
   add_dependencies(pelzo_data ${name})
 endfunction()
 
-# pelzo_pack_archive(OUTPUT <archive> MANIFEST <manifest>
+# pelzo_archive_target(<archive path> <variable>): the name of the target
+# that packs the archive at that path when pelzo_pack_archive got no TARGET.
+function(pelzo_archive_target output variable)
+  string(MAKE_C_IDENTIFIER "${output}" id)
+  string(MD5 id "${id}")
+  set(${variable} pelzo_data_${id} PARENT_SCOPE)
+endfunction()
+
+# pelzo_pack_archive(OUTPUT <archive> MANIFEST <manifest> [TARGET <name>]
 #                    [SEARCH <dir>...] [DEPENDS <file-or-target>...])
 # Packs an archive from a manifest ("type position name source" lines).
 # Relative sources are looked up in SEARCH (default: the calling folder's
 # build folder, then its source folder). Sources that the build makes must be
 # listed in DEPENDS so they exist first; every source read is tracked, so a
 # changed source repacks the archive. A missing source fails the build.
+# Other folders whose files the manifest names add_dependencies() from the
+# packing target (TARGET, else the name pelzo_archive_target gives) to
+# their own target, so their files are made before the archive is packed.
 function(pelzo_pack_archive)
-  cmake_parse_arguments(A "" "OUTPUT;MANIFEST" "SEARCH;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "OUTPUT;MANIFEST;TARGET" "SEARCH;DEPENDS" ${ARGN})
   if(NOT A_OUTPUT OR NOT A_MANIFEST)
     message(FATAL_ERROR "pelzo_pack_archive needs OUTPUT and MANIFEST")
   endif()
@@ -48,13 +59,17 @@ function(pelzo_pack_archive)
   string(MAKE_C_IDENTIFIER "${A_OUTPUT}" id)
   string(MD5 id "${id}")
   set(depfile ${CMAKE_CURRENT_BINARY_DIR}/pack_${id}.d)
+  pelzo_archive_target(${A_OUTPUT} default_target)
   add_custom_command(OUTPUT ${A_OUTPUT}
       COMMAND ${PELZO_TOOL_ENV} $<TARGET_FILE:pelzo-pack> ${manifest} ${A_OUTPUT} ${search_args} --depfile ${depfile}
       DEPENDS pelzo-pack ${manifest} ${A_DEPENDS}
       DEPFILE ${depfile}
       COMMENT "Packing ${A_OUTPUT}"
       VERBATIM)
-  pelzo_data_target(pelzo_data_${id} ${A_OUTPUT})
+  if(NOT A_TARGET)
+    set(A_TARGET ${default_target})
+  endif()
+  pelzo_data_target(${A_TARGET} ${A_OUTPUT})
 endfunction()
 
 # pelzo_string_table(OUTPUT <pelzo.str> SOURCE <utf8 text>)
