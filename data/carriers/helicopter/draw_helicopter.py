@@ -33,7 +33,9 @@ import math
 import os
 import sys
 
-OUTLINE = "#2b2b3a"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from svgart import OUTLINE, f, svg, write_pictures  # noqa: E402
+
 LINE = 3
 
 RED, RED_DARK, RED_LIGHT = "#e8505b", "#c23b47", "#f58a92"
@@ -60,16 +62,6 @@ TAIL_HUB_LEFT = (183, 56)
 TAIL_HUBS = [(9, 18), (23, 16), (24, 28), (10, 28)]
 # Blade angle of each tail picture; the game shows them 3, 2, 1, 0, 3 ...
 TAIL_ANGLES = [67.5, 22.5, 157.5, 112.5]
-
-
-def f(v):
-    """A number for SVG, without needless decimals."""
-    return ("%.2f" % v).rstrip("0").rstrip(".")
-
-
-def svg(width, height, body, comment):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            "  <!-- %s -->\n%s</svg>\n" % (width, height, width, height, comment, body))
 
 
 def style(fill, stroke=OUTLINE, width=LINE, extra=""):
@@ -463,12 +455,7 @@ def scenery_picture():
     return svg(800, 600, out, "The helicopter's scenery: sky and hills.")
 
 
-def main():
-    if len(sys.argv) != 2:
-        print("usage: %s OUTPUT_FOLDER" % sys.argv[0], file=sys.stderr)
-        return 2
-    out = sys.argv[1]
-    os.makedirs(out, exist_ok=True)
+def all_pictures():
     pictures = {"hook_left.svg": hook_picture("left"), "hook_right.svg": hook_picture("right"),
                 "scenery.svg": scenery_picture()}
     for frame in range(2, 9):
@@ -480,11 +467,8 @@ def main():
         pictures["tail_%d.svg" % n] = tail_picture(n)
     for n in range(6):
         pictures["para_%d.svg" % n] = para_picture(n)
-    for name, text in pictures.items():
-        with open(os.path.join(out, name), "w", encoding="utf-8") as file:
-            file.write(text)
-    return 0
+    return pictures
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(write_pictures(all_pictures))
