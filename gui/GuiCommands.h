@@ -9,7 +9,7 @@ enum GuiCommand : int {
     cmNameConfirmed = 15, // OK of the name dialog
     cmYes = 17,
     cmNo = 18,
-    cmLineUp = 20,        // menu line or selector: move up one line
+    cmLineUp = 20, // menu line or selector: move up one line
     cmLineDown = 21,
 };
 

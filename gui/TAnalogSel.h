@@ -8,8 +8,8 @@ namespace pelzo {
 
 class TAnalogSel final : public TScrollBar {
 public:
-    TAnalogSel(int x1, int y1, int x2, int y2, std::uint32_t options, std::int32_t* value, int minimum, int maximum,
-               int step);
+    TAnalogSel(int x1, int y1, int x2, int y2, std::uint32_t options, std::int32_t* value,
+               int minimum, int maximum, int step);
 
     void Draw() override;
 

@@ -11,22 +11,19 @@
 namespace pelzo {
 
 TButton::TButton(int x1, int y1, int x2, int y2, int hot, int cmd, std::uint32_t opts)
-    : TView(x1, y1, x2, y2, opts), hotKey(hot), command(cmd)
-{
+    : TView(x1, y1, x2, y2, opts), hotKey(hot), command(cmd) {
     state |= sfRounded;
     kind = vkButton;
 }
 
-void TButton::Activate()
-{
+void TButton::Activate() {
     ClearHover();
     if (command != 0) {
         PostCommand(command);
     }
 }
 
-void TButton::DrawInsetFrame()
-{
+void TButton::DrawInsetFrame() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
@@ -36,14 +33,14 @@ void TButton::DrawInsetFrame()
     }
     const int p = Pressed() ? 1 : 0;
     if (Has(sfRounded)) {
-        DrawRoundRect(*screen, left + 5 + p, top + 5 + p, right - 5 + p, bottom - 5 + p, ScaleLen(10));
+        DrawRoundRect(*screen, left + 5 + p, top + 5 + p, right - 5 + p, bottom - 5 + p,
+                      ScaleLen(10));
     } else {
         DrawRect(*screen, left + 5 + p, top + 5 + p, right - 5 + p, bottom - 5 + p);
     }
 }
 
-void TButton::HandleEvent(TEvent& event)
-{
+void TButton::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     if (!ActiveEnabled()) {
         return;

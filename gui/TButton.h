@@ -9,11 +9,11 @@
 namespace pelzo {
 
 enum ButtonOptions : std::uint32_t {
-    bfCentred = 0x1,       // text buttons: caption centred
+    bfCentred = 0x1, // text buttons: caption centred
     bfAutoRepeat = 0x400,
-    bfNoBevel = 0x4000,    // image buttons and images: only the picture
-    bfOpaque = 0x8000,     // no transparent colour
-    bfNoDither = 0x10000,  // not greyed out when inactive or disabled
+    bfNoBevel = 0x4000,   // image buttons and images: only the picture
+    bfOpaque = 0x8000,    // no transparent colour
+    bfNoDither = 0x10000, // not greyed out when inactive or disabled
 };
 
 class TButton : public TView {

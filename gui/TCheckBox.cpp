@@ -6,19 +6,17 @@
 
 namespace pelzo {
 
-TCheckBox::TCheckBox(int x1, int y1, int x2, int y2, std::string_view text, int hot, std::uint8_t* value)
-    : TSelectorItem(x1, y1, x2, y2, text, hot), m_value(value)
-{
+TCheckBox::TCheckBox(int x1, int y1, int x2, int y2, std::string_view text, int hot,
+                     std::uint8_t* value)
+    : TSelectorItem(x1, y1, x2, y2, text, hot), m_value(value) {
     kind = vkCheckBox;
 }
 
-bool TCheckBox::IsChecked() const
-{
+bool TCheckBox::IsChecked() const {
     return m_value != nullptr && *m_value != 0;
 }
 
-void TCheckBox::Activate()
-{
+void TCheckBox::Activate() {
     ClearHover();
     const bool checked = !IsChecked();
     if (m_value != nullptr) {
@@ -27,14 +25,14 @@ void TCheckBox::Activate()
     SetState(sfPressed, checked);
 }
 
-void TCheckBox::DrawMark(int x1, int y1, int x2, int y2, int t)
-{
+void TCheckBox::DrawMark(int x1, int y1, int x2, int y2, int t) {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
     }
     const bool checked = IsChecked();
-    DrawBevel(x1, y1, x2, y2, t, (state & kActiveEnabled) | (checked ? std::uint32_t{sfSunken} : 0U));
+    DrawBevel(x1, y1, x2, y2, t,
+              (state & kActiveEnabled) | (checked ? std::uint32_t{sfSunken} : 0U));
     if (!checked) {
         return;
     }
@@ -47,14 +45,14 @@ void TCheckBox::DrawMark(int x1, int y1, int x2, int y2, int t)
     }
 }
 
-void TCheckBox::DrawFrame()
-{
+void TCheckBox::DrawFrame() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr || !HasSiblings()) {
         return;
     }
     if (Has(sfRounded)) {
-        DrawRoundRect(*screen, markLeft - 1, markTop - 1, markRight + 1, markBottom + 1, ScaleLen(10));
+        DrawRoundRect(*screen, markLeft - 1, markTop - 1, markRight + 1, markBottom + 1,
+                      ScaleLen(10));
     } else {
         DrawRect(*screen, markLeft - 1, markTop - 1, markRight + 1, markBottom + 1);
     }

@@ -10,7 +10,8 @@ namespace pelzo {
 class TCheckBox final : public TSelectorItem {
 public:
     // `value` is borrowed and must outlive the check box.
-    TCheckBox(int x1, int y1, int x2, int y2, std::string_view text, int hotKey, std::uint8_t* value);
+    TCheckBox(int x1, int y1, int x2, int y2, std::string_view text, int hotKey,
+              std::uint8_t* value);
 
     void DrawFrame() override;
     void Activate() override;

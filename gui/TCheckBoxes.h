@@ -13,8 +13,8 @@ public:
     TCheckBoxes(int x1, int y1, int x2, int y2, std::string_view title, std::uint32_t options,
                 std::uint8_t* value, std::unique_ptr<TItemNode> items);
 
-    [[nodiscard]] std::unique_ptr<TSelectorItem> CreateItem(int x1, int y1, int x2, int y2, const TItemNode& node,
-                                                            int number) override;
+    [[nodiscard]] std::unique_ptr<TSelectorItem>
+    CreateItem(int x1, int y1, int x2, int y2, const TItemNode& node, int number) override;
 
 private:
     std::uint8_t* m_value;

@@ -8,14 +8,12 @@
 namespace pelzo {
 
 TCloseButton::TCloseButton(int x1, int y1, int x2, int y2, int hot, int cmd, std::uint32_t opts)
-    : TButton(x1, y1, x2, y2, hot, cmd, opts)
-{
+    : TButton(x1, y1, x2, y2, hot, cmd, opts) {
     state &= ~sfOutlined;
     kind = vkCloseButton;
 }
 
-void TCloseButton::Draw()
-{
+void TCloseButton::Draw() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
@@ -61,8 +59,7 @@ void TCloseButton::Draw()
     }
 }
 
-void TCloseButton::DrawFrame()
-{
+void TCloseButton::DrawFrame() {
     if (TScreen* screen = GuiScreen()) {
         const int r = (right - left) / 2 - borderWidth;
         DrawEllipse(*screen, (left + right) / 2, (top + bottom) / 2, r, r);

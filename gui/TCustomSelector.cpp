@@ -10,16 +10,14 @@
 
 namespace pelzo {
 
-TCustomSelector::TCustomSelector(int x1, int y1, int x2, int y2, std::string_view text, std::uint32_t opts,
-                                 std::unique_ptr<TItemNode> chain)
-    : TGroup(x1, y1, x2, y2, opts), title(text), items(std::move(chain))
-{
+TCustomSelector::TCustomSelector(int x1, int y1, int x2, int y2, std::string_view text,
+                                 std::uint32_t opts, std::unique_ptr<TItemNode> chain)
+    : TGroup(x1, y1, x2, y2, opts), title(text), items(std::move(chain)) {
     state |= sfSunken | sfRounded;
     kind = vkSelector;
 }
 
-void TCustomSelector::Draw()
-{
+void TCustomSelector::Draw() {
     TGroup::Draw();
     TScreen* screen = GuiScreen();
     if (title.empty() || screen == nullptr) {
@@ -31,15 +29,13 @@ void TCustomSelector::Draw()
     DrawHotText(*this, (left + right) / 2, top + titleSlot, title);
 }
 
-void TCustomSelector::DrawFrame()
-{
+void TCustomSelector::DrawFrame() {
     if (TScreen* screen = GuiScreen()) {
         DrawRoundRect(*screen, left + 5, top + 5, right - 5, bottom - 5, ScaleLen(10));
     }
 }
 
-void TCustomSelector::SetState(std::uint32_t bits, bool on)
-{
+void TCustomSelector::SetState(std::uint32_t bits, bool on) {
     if ((bits & sfFocused) == 0 || !on) {
         TGroup::SetState(bits, on);
         return;
@@ -56,8 +52,7 @@ void TCustomSelector::SetState(std::uint32_t bits, bool on)
     }
 }
 
-void TCustomSelector::HandleEvent(TEvent& event)
-{
+void TCustomSelector::HandleEvent(TEvent& event) {
     TGroup::HandleEvent(event);
     if ((OwnerGroup() != nullptr && !Focused()) || ChildCount() == 0) {
         return;
@@ -76,8 +71,7 @@ void TCustomSelector::HandleEvent(TEvent& event)
     }
 }
 
-void TCustomSelector::Open()
-{
+void TCustomSelector::Open() {
     TGroup::Open();
     if (m_laidOut) {
         return;
@@ -99,7 +93,8 @@ void TCustomSelector::Open()
         std::unique_ptr<TItemNode> node = std::move(items);
         items = std::move(node->next);
         const int centre = title.empty() ? top + h * k / (n + 1) : top + h * (k + 1) / (n + 2);
-        auto item = CreateItem(left + l + 1, centre - l - 2, right - l - 1, centre + l + 2, *node, k);
+        auto item =
+            CreateItem(left + l + 1, centre - l - 2, right - l - 1, centre + l + 2, *node, k);
         if (item) {
             // Items start with the selector's activity and availability.
             item->state = (item->state & ~kActiveEnabled) | (state & kActiveEnabled);
@@ -123,13 +118,12 @@ void TCustomSelector::Open()
     }
 }
 
-std::unique_ptr<TSelectorItem> TCustomSelector::CreateItem(int, int, int, int, const TItemNode&, int)
-{
+std::unique_ptr<TSelectorItem> TCustomSelector::CreateItem(int, int, int, int, const TItemNode&,
+                                                           int) {
     return nullptr;
 }
 
-void TCustomSelector::EnableItem(int n, bool on)
-{
+void TCustomSelector::EnableItem(int n, bool on) {
     TView* item = ChildAt(n - 1);
     if (item == nullptr) {
         return;

@@ -29,8 +29,8 @@ public:
     // Opens the children, then lays out the items (the chain is consumed).
     void Open() override;
     // Makes item `number` (from 1) for a node; null makes nothing.
-    [[nodiscard]] virtual std::unique_ptr<TSelectorItem> CreateItem(int x1, int y1, int x2, int y2,
-                                                                    const TItemNode& node, int number);
+    [[nodiscard]] virtual std::unique_ptr<TSelectorItem>
+    CreateItem(int x1, int y1, int x2, int y2, const TItemNode& node, int number);
 
     // Enables or disables item n (from 1). A disabled current item hands
     // the current place to the first item.

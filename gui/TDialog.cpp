@@ -10,8 +10,8 @@
 
 namespace pelzo {
 
-TDialog::TDialog(int x1, int y1, int x2, int y2, std::uint32_t opts) : TGroup(x1, y1, x2, y2, opts)
-{
+TDialog::TDialog(int x1, int y1, int x2, int y2, std::uint32_t opts)
+    : TGroup(x1, y1, x2, y2, opts) {
     state &= ~(sfSelectable | sfFramed);
     state |= sfRounded | sfWrapFocus;
     kind = vkDialog;
@@ -24,8 +24,7 @@ TDialog::TDialog(int x1, int y1, int x2, int y2, std::uint32_t opts) : TGroup(x1
     }
 }
 
-TDialog::~TDialog()
-{
+TDialog::~TDialog() {
     DestroyAbove();
     if (savedBackground) {
         if (TScreen* screen = GuiScreen()) {
@@ -35,13 +34,11 @@ TDialog::~TDialog()
     }
 }
 
-void TDialog::Redraw()
-{
+void TDialog::Redraw() {
     TGroup::Redraw();
 }
 
-void TDialog::HandleEvent(TEvent& event)
-{
+void TDialog::HandleEvent(TEvent& event) {
     TGroup::HandleEvent(event);
     if (event.KeyDown() && event.key == key::Tab) {
         PostCommand((event.mods & mods::Shift) != 0 ? cmPrevious : cmNext);
@@ -53,8 +50,7 @@ void TDialog::HandleEvent(TEvent& event)
     }
 }
 
-void TDialog::Open()
-{
+void TDialog::Open() {
     if (Has(sfOpened)) {
         return;
     }
@@ -69,30 +65,25 @@ void TDialog::Open()
     TGroup::Open();
 }
 
-void TDialog::Close()
-{
+void TDialog::Close() {
     TGroup::Close();
 }
 
-void TDialog::Idle()
-{
+void TDialog::Idle() {
     TGroup::Idle();
 }
 
-void TDialog::SetTopOfStack(bool on)
-{
+void TDialog::SetTopOfStack(bool on) {
     SetState(sfActive, on);
 }
 
-void TDialog::OpenSubDialog(std::unique_ptr<TDialog> dialog)
-{
+void TDialog::OpenSubDialog(std::unique_ptr<TDialog> dialog) {
     if (TMenuContext* context = OwnerContext()) {
         context->PushDialog(std::move(dialog));
     }
 }
 
-void TDialog::PlaceCloseButton()
-{
+void TDialog::PlaceCloseButton() {
     if (closeButton == nullptr) {
         return;
     }
@@ -102,8 +93,7 @@ void TDialog::PlaceCloseButton()
     closeButton->SetBounds(r.x1, r.y1, r.x2, r.y2);
 }
 
-void TDialog::CloseTopDialog()
-{
+void TDialog::CloseTopDialog() {
     PostCommand(cmClose);
 }
 

@@ -8,44 +8,40 @@
 namespace pelzo {
 namespace {
 
-[[nodiscard]] bool Unlisted(std::string_view name) noexcept
-{
-    return name.empty() || name.front() == '.' ||
-           std::any_of(name.begin(), name.end(), [](char c) {
+[[nodiscard]] bool Unlisted(std::string_view name) noexcept {
+    return name.empty() || name.front() == '.' || std::any_of(name.begin(), name.end(), [](char c) {
                const auto u = static_cast<unsigned char>(c);
                return c == '\\' || u < 32 || u == 127;
            });
 }
 
-[[nodiscard]] bool HasControlCharacter(std::string_view latin1) noexcept
-{
+[[nodiscard]] bool HasControlCharacter(std::string_view latin1) noexcept {
     return std::any_of(latin1.begin(), latin1.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u >= 128 && u < 160;
     });
 }
 
-[[nodiscard]] bool EndsWithNoCase(std::string_view name, std::string_view suffix) noexcept
-{
+[[nodiscard]] bool EndsWithNoCase(std::string_view name, std::string_view suffix) noexcept {
     if (suffix.size() > name.size()) {
         return false;
     }
     const std::string_view tail = name.substr(name.size() - suffix.size());
     return std::equal(tail.begin(), tail.end(), suffix.begin(), [](char a, char b) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        const auto lower = [](char c) {
+            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        };
         return lower(a) == lower(b);
     });
 }
 
 } // namespace
 
-TFileList::TFileList(std::string_view directory, std::string_view ext, std::uint32_t listFlags)
-{
+TFileList::TFileList(std::string_view directory, std::string_view ext, std::uint32_t listFlags) {
     Scan(directory, ext, listFlags);
 }
 
-void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint32_t listFlags)
-{
+void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint32_t listFlags) {
     DeleteAll();
     m_raw.clear();
     extension = ext;
@@ -68,7 +64,8 @@ void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint
                 shown.push_back('\\');
             }
         } else {
-            if ((listFlags & flFiles) == 0 || (!extension.empty() && !EndsWithNoCase(entry.name, extension))) {
+            if ((listFlags & flFiles) == 0 ||
+                (!extension.empty() && !EndsWithNoCase(entry.name, extension))) {
                 continue;
             }
             if ((listFlags & flCutAtDot) != 0) {
@@ -83,10 +80,11 @@ void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint
     }
 }
 
-const std::string& TFileList::RawName(int i) const noexcept
-{
+const std::string& TFileList::RawName(int i) const noexcept {
     static const std::string none;
-    return (i >= 0 && static_cast<std::size_t>(i) < m_raw.size()) ? m_raw[static_cast<std::size_t>(i)] : none;
+    return (i >= 0 && static_cast<std::size_t>(i) < m_raw.size())
+               ? m_raw[static_cast<std::size_t>(i)]
+               : none;
 }
 
 } // namespace pelzo

@@ -7,19 +7,19 @@
 namespace pelzo {
 
 TFileListBox::TFileListBox(int x1, int y1, int x2, int y2, std::uint32_t opts, char* nameBuffer,
-                           std::size_t nameSize, std::string_view directory, std::string_view extension,
-                           std::uint32_t listFlags)
+                           std::size_t nameSize, std::string_view directory,
+                           std::string_view extension, std::uint32_t listFlags)
     : TListBox(x1, y1, x2, y2, opts, nullptr, nullptr),
-      m_files(std::make_unique<TFileList>(directory, extension, listFlags)), name(nameBuffer), m_nameSize(nameSize)
-{
+      m_files(std::make_unique<TFileList>(directory, extension, listFlags)), name(nameBuffer),
+      m_nameSize(nameSize) {
     kind = vkFileListBox;
     SetLines(m_files.get());
-    const std::string wanted = (name != nullptr && m_nameSize > 0) ? std::string(name, ::strnlen(name, m_nameSize)) : "";
+    const std::string wanted =
+        (name != nullptr && m_nameSize > 0) ? std::string(name, ::strnlen(name, m_nameSize)) : "";
     SelectByName(wanted);
 }
 
-void TFileListBox::Select(int n)
-{
+void TFileListBox::Select(int n) {
     TListBox::Select(n);
     if (name == nullptr || m_nameSize == 0) {
         return;
@@ -30,16 +30,15 @@ void TFileListBox::Select(int n)
     name[length] = '\0';
 }
 
-void TFileListBox::Reload(std::string_view directory, std::string_view extension, std::uint32_t listFlags)
-{
+void TFileListBox::Reload(std::string_view directory, std::string_view extension,
+                          std::uint32_t listFlags) {
     m_files->Scan(directory, extension, listFlags);
     topRow = 0;
     Select(0);
     UpdateRange();
 }
 
-void TFileListBox::SelectByName(std::string_view text)
-{
+void TFileListBox::SelectByName(std::string_view text) {
     int found = 0;
     for (int i = 0; i < m_files->Count(); ++i) {
         if (text == m_files->TextAt(i)) {

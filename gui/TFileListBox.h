@@ -17,8 +17,9 @@ public:
     // `name` is the caller's buffer of `nameSize` bytes (borrowed): on entry
     // the name to select, afterwards always the selected line ("" for none),
     // cut to fit with its terminating zero.
-    TFileListBox(int x1, int y1, int x2, int y2, std::uint32_t options, char* name, std::size_t nameSize,
-                 std::string_view directory, std::string_view extension, std::uint32_t listFlags);
+    TFileListBox(int x1, int y1, int x2, int y2, std::uint32_t options, char* name,
+                 std::size_t nameSize, std::string_view directory, std::string_view extension,
+                 std::uint32_t listFlags);
 
     // Also copies the line into the caller's name.
     void Select(int n) override;

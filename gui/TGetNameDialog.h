@@ -16,7 +16,8 @@ class TGetNameDialog final : public TDialog {
 public:
     // `buffer` is borrowed, holds maxLength + 1 bytes and must stay valid
     // until the dialog is destroyed.
-    TGetNameDialog(int cx, int cy, std::string_view prompt, char* buffer, int maxLength, std::uint32_t options);
+    TGetNameDialog(int cx, int cy, std::string_view prompt, char* buffer, int maxLength,
+                   std::uint32_t options);
     ~TGetNameDialog() override;
 
     void HandleEvent(TEvent& event) override;

@@ -6,14 +6,12 @@ namespace pelzo {
 
 TGroup::TGroup(int x1, int y1, int x2, int y2, std::uint32_t opts) : TView(x1, y1, x2, y2, opts) {}
 
-TGroup::~TGroup()
-{
+TGroup::~TGroup() {
     current = nullptr;
     children.DeleteAll();
 }
 
-void TGroup::Redraw()
-{
+void TGroup::Redraw() {
     if (DrawingLocked() || !Visible()) {
         return;
     }
@@ -23,8 +21,7 @@ void TGroup::Redraw()
     }
 }
 
-void TGroup::SetStateOfAll(std::uint32_t bits, bool on)
-{
+void TGroup::SetStateOfAll(std::uint32_t bits, bool on) {
     const TDrawingLock lock;
     ChangeBits(bits, on);
     for (TView* child = FirstChild(); child != nullptr; child = NextChild(child)) {
@@ -32,16 +29,14 @@ void TGroup::SetStateOfAll(std::uint32_t bits, bool on)
     }
 }
 
-void TGroup::SetState(std::uint32_t bits, bool on)
-{
+void TGroup::SetState(std::uint32_t bits, bool on) {
     SetStateOfAll(bits, on);
     if (!DrawingLocked()) {
         Redraw();
     }
 }
 
-void TGroup::HandleEvent(TEvent& event)
-{
+void TGroup::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     // The child that was current when the event came gets it once only, even
     // when another child takes the focus while the event goes round.
@@ -56,29 +51,25 @@ void TGroup::HandleEvent(TEvent& event)
     }
 }
 
-void TGroup::Open()
-{
+void TGroup::Open() {
     for (TView* child = FirstChild(); child != nullptr; child = NextChild(child)) {
         child->Open();
     }
 }
 
-void TGroup::Close()
-{
+void TGroup::Close() {
     for (TView* child = FirstChild(); child != nullptr; child = NextChild(child)) {
         child->Close();
     }
 }
 
-void TGroup::Idle()
-{
+void TGroup::Idle() {
     for (TView* child = FirstChild(); child != nullptr; child = NextChild(child)) {
         child->Idle();
     }
 }
 
-void TGroup::SelectChild(TView* view)
-{
+void TGroup::SelectChild(TView* view) {
     if (view == nullptr || view == current || !view->CanSelect()) {
         return;
     }
@@ -90,9 +81,10 @@ void TGroup::SelectChild(TView* view)
     view->SetState(sfFocused, true);
 }
 
-void TGroup::MoveFocus(bool forwards)
-{
-    const auto step = [forwards](const TView* v) { return forwards ? NextChild(v) : PreviousChild(v); };
+void TGroup::MoveFocus(bool forwards) {
+    const auto step = [forwards](const TView* v) {
+        return forwards ? NextChild(v) : PreviousChild(v);
+    };
     TView* wrapTo = forwards ? FirstChild() : LastChild();
     TView* found = nullptr;
     if (current != nullptr) {
@@ -113,18 +105,15 @@ void TGroup::MoveFocus(bool forwards)
     }
 }
 
-void TGroup::SelectPrevious()
-{
+void TGroup::SelectPrevious() {
     MoveFocus(false);
 }
 
-void TGroup::SelectNext()
-{
+void TGroup::SelectNext() {
     MoveFocus(true);
 }
 
-Rect TGroup::RelativeRect(int a, int b, int c, int d) const noexcept
-{
+Rect TGroup::RelativeRect(int a, int b, int c, int d) const noexcept {
     Rect r;
     r.x1 = a >= 0 ? a + left : a + right;
     r.y1 = b >= 0 ? b + top : b + bottom;

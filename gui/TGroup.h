@@ -31,8 +31,7 @@ public:
     virtual void SelectNext();
 
     // Appends a child (drawn over the earlier ones); the group owns it.
-    template <std::derived_from<TView> T> T* Insert(std::unique_ptr<T> view)
-    {
+    template <std::derived_from<TView> T> T* Insert(std::unique_ptr<T> view) {
         if (!view) {
             return nullptr;
         }
@@ -49,17 +48,19 @@ public:
     [[nodiscard]] Rect RelativeRect(int a, int b, int c, int d) const noexcept;
 
     [[nodiscard]] TView* Current() const noexcept { return current; }
-    [[nodiscard]] TView* ChildAt(int i) const noexcept { return static_cast<TView*>(children.At(i)); }
+    [[nodiscard]] TView* ChildAt(int i) const noexcept {
+        return static_cast<TView*>(children.At(i));
+    }
     [[nodiscard]] int ChildCount() const noexcept { return children.Count(); }
-    [[nodiscard]] static TView* NextChild(const TView* view) noexcept
-    {
+    [[nodiscard]] static TView* NextChild(const TView* view) noexcept {
         return static_cast<TView*>(view->Next());
     }
-    [[nodiscard]] static TView* PreviousChild(const TView* view) noexcept
-    {
+    [[nodiscard]] static TView* PreviousChild(const TView* view) noexcept {
         return static_cast<TView*>(view->Prev());
     }
-    [[nodiscard]] TView* FirstChild() const noexcept { return static_cast<TView*>(children.Head()); }
+    [[nodiscard]] TView* FirstChild() const noexcept {
+        return static_cast<TView*>(children.Head());
+    }
     [[nodiscard]] TView* LastChild() const noexcept { return static_cast<TView*>(children.Tail()); }
 
 protected:

@@ -13,8 +13,8 @@ public:
     // Loads picture (group, index) of the main archive; unless option 0x8000
     // its top-left pixel's colour is transparent. A missing picture leaves
     // the button with its bevel only.
-    TImageButton(int x1, int y1, int x2, int y2, int imageGroup, int imageIndex, int hotKey, int command,
-                 std::uint32_t options);
+    TImageButton(int x1, int y1, int x2, int y2, int imageGroup, int imageIndex, int hotKey,
+                 int command, std::uint32_t options);
 
     void Draw() override;
     void DrawFrame() override;

@@ -15,23 +15,24 @@
 
 namespace pelzo {
 
-TInputLine::TInputLine(int x1, int y1, int x2, int y2, std::uint32_t opts, char* text, int maxLen, int chars)
-    : TView(x1, y1, x2, y2, opts), buffer(text), maxLength(std::max(maxLen, 0)), charset(chars)
-{
+TInputLine::TInputLine(int x1, int y1, int x2, int y2, std::uint32_t opts, char* text, int maxLen,
+                       int chars)
+    : TView(x1, y1, x2, y2, opts), buffer(text), maxLength(std::max(maxLen, 0)), charset(chars) {
     state |= sfSunken | sfDarkFill;
     kind = vkInputLine;
-    if (buffer != nullptr && ::strnlen(buffer, static_cast<std::size_t>(maxLength) + 1) > static_cast<std::size_t>(maxLength)) {
+    if (buffer != nullptr && ::strnlen(buffer, static_cast<std::size_t>(maxLength) + 1) >
+                                 static_cast<std::size_t>(maxLength)) {
         buffer[maxLength] = '\0';
     }
 }
 
-int TInputLine::Length() const noexcept
-{
-    return buffer != nullptr ? static_cast<int>(::strnlen(buffer, static_cast<std::size_t>(maxLength))) : 0;
+int TInputLine::Length() const noexcept {
+    return buffer != nullptr
+               ? static_cast<int>(::strnlen(buffer, static_cast<std::size_t>(maxLength)))
+               : 0;
 }
 
-void TInputLine::Clear() noexcept
-{
+void TInputLine::Clear() noexcept {
     if (buffer != nullptr) {
         buffer[0] = '\0';
     }
@@ -39,8 +40,7 @@ void TInputLine::Clear() noexcept
     firstVisible = 0;
 }
 
-int TInputLine::FilterChar(int c) const
-{
+int TInputLine::FilterChar(int c) const {
     if (c < 32 || c > 255 || (c > 126 && c < 161)) {
         return 0;
     }
@@ -78,8 +78,7 @@ int TInputLine::FilterChar(int c) const
     }
 }
 
-void TInputLine::Insert(char c)
-{
+void TInputLine::Insert(char c) {
     const int len = Length();
     if (buffer == nullptr || len >= maxLength) {
         return;
@@ -89,8 +88,7 @@ void TInputLine::Insert(char c)
     ++cursor;
 }
 
-void TInputLine::Remove(int at)
-{
+void TInputLine::Remove(int at) {
     const int len = Length();
     if (buffer == nullptr || at < 0 || at >= len) {
         return;
@@ -98,8 +96,7 @@ void TInputLine::Remove(int at)
     std::memmove(buffer + at, buffer + at + 1, static_cast<std::size_t>(len - at));
 }
 
-bool TInputLine::EditKey(int k)
-{
+bool TInputLine::EditKey(int k) {
     const int len = Length();
     switch (k) {
     case key::Backspace:
@@ -134,8 +131,7 @@ bool TInputLine::EditKey(int k)
     }
 }
 
-void TInputLine::HandleEvent(TEvent& event)
-{
+void TInputLine::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     if (!Focused() || !(event.KeyDown() || event.KeyRepeated()) || (event.mods & 0x3C0U) != 0) {
         return;
@@ -156,8 +152,7 @@ void TInputLine::HandleEvent(TEvent& event)
     Redraw();
 }
 
-void TInputLine::Activate()
-{
+void TInputLine::Activate() {
     ClearHover();
     if (next != nullptr) {
         next->Focus();
@@ -166,8 +161,7 @@ void TInputLine::Activate()
     }
 }
 
-void TInputLine::SetState(std::uint32_t bits, bool on)
-{
+void TInputLine::SetState(std::uint32_t bits, bool on) {
     if ((bits & sfFocused) != 0 && !on) {
         cursor = 0;
         firstVisible = 0;
@@ -175,8 +169,7 @@ void TInputLine::SetState(std::uint32_t bits, bool on)
     TView::SetState(bits, on);
 }
 
-int TInputLine::Width(int from, int to) const
-{
+int TInputLine::Width(int from, int to) const {
     if (font == nullptr || from >= to) {
         return 0;
     }
@@ -187,8 +180,7 @@ int TInputLine::Width(int from, int to) const
     return font->TextWidth(shown);
 }
 
-void TInputLine::Draw()
-{
+void TInputLine::Draw() {
     TView::Draw();
     TScreen* screen = GuiScreen();
     if (screen == nullptr || buffer == nullptr) {
@@ -210,11 +202,13 @@ void TInputLine::Draw()
     int shown = fitFrom(firstVisible);
     // Everything after the window fits with room to spare: take back one
     // character at the front per drawing.
-    if (firstVisible + shown == len && firstVisible > 0 && Width(firstVisible - 1, len) <= available) {
+    if (firstVisible + shown == len && firstVisible > 0 &&
+        Width(firstVisible - 1, len) <= available) {
         --firstVisible;
         shown = len - firstVisible;
     }
-    const bool cursorPastWindow = cursor < len ? cursor >= firstVisible + shown : firstVisible + shown < len;
+    const bool cursorPastWindow =
+        cursor < len ? cursor >= firstVisible + shown : firstVisible + shown < len;
     if (cursorPastWindow) {
         const int end = std::min(cursor + 1, len);
         firstVisible = end;

@@ -16,8 +16,8 @@ enum CharsetFlags : std::int32_t {
     csDigits = 0x4,
     csUnderscore = 0x8,
     csSpace = 0x10,
-    csOther = 0x20,       // every other accepted character
-    csUpcase = 0x40,      // small letters are stored as capitals
+    csOther = 0x20,  // every other accepted character
+    csUpcase = 0x40, // small letters are stored as capitals
     csComma = 0x80,
     csApostrophe = 0x100,
     csBackQuote = 0x200,
@@ -36,7 +36,8 @@ class TInputLine : public TView {
 public:
     // `buffer` is borrowed and must hold maxLength + 1 bytes; a text longer
     // than maxLength in it is cut there.
-    TInputLine(int x1, int y1, int x2, int y2, std::uint32_t options, char* buffer, int maxLength, int charset);
+    TInputLine(int x1, int y1, int x2, int y2, std::uint32_t options, char* buffer, int maxLength,
+               int charset);
 
     void Draw() override;
     // Focuses `next`, or posts command 10 without one.

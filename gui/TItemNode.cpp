@@ -2,8 +2,8 @@
 
 namespace pelzo {
 
-std::unique_ptr<TItemNode> NewItem(std::string_view text, std::int32_t value, std::unique_ptr<TItemNode> next)
-{
+std::unique_ptr<TItemNode> NewItem(std::string_view text, std::int32_t value,
+                                   std::unique_ptr<TItemNode> next) {
     auto node = std::make_unique<TItemNode>();
     node->text = text;
     node->value = value;

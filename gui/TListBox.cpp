@@ -15,9 +15,9 @@
 
 namespace pelzo {
 
-TListBox::TListBox(int x1, int y1, int x2, int y2, std::uint32_t opts, std::int32_t* sel, TStringList* list)
-    : TGroup(x1, y1, x2, y2, opts), lines(list), selection(sel != nullptr ? sel : &m_ownSelection)
-{
+TListBox::TListBox(int x1, int y1, int x2, int y2, std::uint32_t opts, std::int32_t* sel,
+                   TStringList* list)
+    : TGroup(x1, y1, x2, y2, opts), lines(list), selection(sel != nullptr ? sel : &m_ownSelection) {
     state |= sfSunken | sfDarkFill;
     kind = vkListBox;
     rowHeight = (font != nullptr ? font->LineHeight() : 0) + 2;
@@ -38,14 +38,12 @@ TListBox::TListBox(int x1, int y1, int x2, int y2, std::uint32_t opts, std::int3
     UpdateRange();
 }
 
-void TListBox::SetLines(TStringList* list)
-{
+void TListBox::SetLines(TStringList* list) {
     lines = list;
     UpdateRange();
 }
 
-void TListBox::UpdateRange()
-{
+void TListBox::UpdateRange() {
     lineCount = LineCount();
     if (lineCount > rows) {
         scrollBar->SetRange(0, lineCount - rows, 1, rows);
@@ -54,8 +52,7 @@ void TListBox::UpdateRange()
     }
 }
 
-void TListBox::Select(int n)
-{
+void TListBox::Select(int n) {
     *selection = n;
     if (n == 0) {
         return;
@@ -73,24 +70,20 @@ void TListBox::Select(int n)
     }
 }
 
-void TListBox::MoveUp(int k)
-{
+void TListBox::MoveUp(int k) {
     Select(k >= *selection ? 1 : *selection - k);
 }
 
-void TListBox::MoveDown(int k)
-{
+void TListBox::MoveDown(int k) {
     Select(std::min(*selection + k, LineCount()));
 }
 
-void TListBox::Activate()
-{
+void TListBox::Activate() {
     ClearHover();
     PostCommand(cmItemChosen);
 }
 
-void TListBox::Draw()
-{
+void TListBox::Draw() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
@@ -112,7 +105,8 @@ void TListBox::Draw()
         const bool selected = *selection == line + 1;
         const int y1 = textTop + 3 + (r - 1) * rowHeight;
         const int bar = selected ? (on ? roListBar : roListBarInactive) : roDarkFill;
-        FillBox(*screen, textLeft + 3, y1, textRight - 3, y1 + rowHeight - 2, screen->UiColour(bar));
+        FillBox(*screen, textLeft + 3, y1, textRight - 3, y1 + rowHeight - 2,
+                screen->UiColour(bar));
         int role = on ? roListText : roListTextInactive;
         if (selected) {
             role = on ? roListSelectedText : roListText;
@@ -122,15 +116,13 @@ void TListBox::Draw()
     }
 }
 
-void TListBox::DrawFrame()
-{
+void TListBox::DrawFrame() {
     if (TScreen* screen = GuiScreen()) {
         DrawRect(*screen, left - 1, top - 1, right + 1, bottom + 1);
     }
 }
 
-void TListBox::HandleEvent(TEvent& event)
-{
+void TListBox::HandleEvent(TEvent& event) {
     const int before = *selection;
     if (Focused() && (event.KeyDown() || event.KeyRepeated())) {
         bool handled = true;
@@ -171,7 +163,8 @@ void TListBox::HandleEvent(TEvent& event)
         if (event.y >= textTop + 2 && event.y <= textBottom - 2) {
             const int row = (event.y - textTop - 3) / rowHeight;
             const int line = topRow + row;
-            if (row >= 0 && row < rows && line < LineCount() && event.x >= textLeft + 2 && event.x <= textRight - 2) {
+            if (row >= 0 && row < rows && line < LineCount() && event.x >= textLeft + 2 &&
+                event.x <= textRight - 2) {
                 if (event.Has(mbLeftPressed)) {
                     ChangeBits(sfDragging, true);
                 }

@@ -18,7 +18,8 @@ class TListBox : public TGroup {
 public:
     // `selection` (the selected line from 1, 0 for none) and `lines` are
     // borrowed; either may be null.
-    TListBox(int x1, int y1, int x2, int y2, std::uint32_t options, std::int32_t* selection, TStringList* lines);
+    TListBox(int x1, int y1, int x2, int y2, std::uint32_t options, std::int32_t* selection,
+             TStringList* lines);
 
     void Draw() override;
     void DrawFrame() override;
@@ -37,7 +38,9 @@ public:
     [[nodiscard]] int RowHeight() const noexcept { return rowHeight; }
     [[nodiscard]] int LineCount() const noexcept { return lines != nullptr ? lines->Count() : 0; }
     [[nodiscard]] TScrollBar* ScrollBar() const noexcept { return scrollBar; }
-    [[nodiscard]] Rect TextArea() const noexcept { return Rect{textLeft, textTop, textRight, textBottom}; }
+    [[nodiscard]] Rect TextArea() const noexcept {
+        return Rect{textLeft, textTop, textRight, textBottom};
+    }
     // Shows another list (borrowed) and fits the scroll bar to it.
     void SetLines(TStringList* list);
 

@@ -11,8 +11,7 @@
 namespace pelzo {
 namespace {
 
-void ClearKey(TEvent& event) noexcept
-{
+void ClearKey(TEvent& event) noexcept {
     event.keyState = 0;
     event.key = 0;
     event.sym = 0;
@@ -20,8 +19,7 @@ void ClearKey(TEvent& event) noexcept
 
 } // namespace
 
-TView* PreviousSelectable(const TView& view) noexcept
-{
+TView* PreviousSelectable(const TView& view) noexcept {
     for (TView* v = TGroup::PreviousChild(&view); v != nullptr; v = TGroup::PreviousChild(v)) {
         if (v->CanSelect()) {
             return v;
@@ -30,8 +28,7 @@ TView* PreviousSelectable(const TView& view) noexcept
     return nullptr;
 }
 
-TView* NextSelectable(const TView& view) noexcept
-{
+TView* NextSelectable(const TView& view) noexcept {
     for (TView* v = TGroup::NextChild(&view); v != nullptr; v = TGroup::NextChild(v)) {
         if (v->CanSelect()) {
             return v;
@@ -42,14 +39,13 @@ TView* NextSelectable(const TView& view) noexcept
 
 TMenuLine::TMenuLine(int x1, int y1, int x2, int y2, std::string_view text, int hot, int cmd,
                      std::uint32_t opts)
-    : TView(x1, y1, x2, y2, opts), hotKey(hot == -1 ? HotKeyOf(text) : hot), command(cmd), m_text(text)
-{
+    : TView(x1, y1, x2, y2, opts), hotKey(hot == -1 ? HotKeyOf(text) : hot), command(cmd),
+      m_text(text) {
     state &= ~sfOutlined;
     kind = vkMenuLine;
 }
 
-void TMenuLine::Draw()
-{
+void TMenuLine::Draw() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
@@ -74,16 +70,14 @@ void TMenuLine::Draw()
     }
 }
 
-void TMenuLine::Activate()
-{
+void TMenuLine::Activate() {
     ClearHover();
     if (command != 0) {
         PostCommand(command);
     }
 }
 
-void TMenuLine::HandleEvent(TEvent& event)
-{
+void TMenuLine::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     bool chosen = false;
     if (event.KeyDown() || event.KeyRepeated()) {
@@ -111,7 +105,8 @@ void TMenuLine::HandleEvent(TEvent& event)
         }
     }
     if (Focused() && (event.command == cmLineUp || event.command == cmLineDown)) {
-        TView* sibling = event.command == cmLineUp ? PreviousSelectable(*this) : NextSelectable(*this);
+        TView* sibling =
+            event.command == cmLineUp ? PreviousSelectable(*this) : NextSelectable(*this);
         event.command = 0;
         if (sibling != nullptr && sibling->kind == vkMenuLine) {
             sibling->Focus();

@@ -11,7 +11,8 @@ namespace pelzo {
 
 class TMessageDialog final : public TDialog {
 public:
-    TMessageDialog(int cx, int cy, std::string_view title, std::string_view message, std::uint32_t options);
+    TMessageDialog(int cx, int cy, std::string_view title, std::string_view message,
+                   std::uint32_t options);
 };
 
 } // namespace pelzo

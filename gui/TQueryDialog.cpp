@@ -10,9 +10,9 @@
 
 namespace pelzo {
 
-TQueryDialog::TQueryDialog(int cx, int cy, std::string_view question, std::uint8_t* flag, std::uint32_t opts)
-    : TDialog(100, 100, 200, 200, opts), answer(flag)
-{
+TQueryDialog::TQueryDialog(int cx, int cy, std::string_view question, std::uint8_t* flag,
+                           std::uint32_t opts)
+    : TDialog(100, 100, 200, 200, opts), answer(flag) {
     const StandardDialogLayout l(font);
     const int g = std::max(PlainTextWidth(font, question) + 7 * l.m, 16 * l.m);
     const int o = l.s + 4 * l.m;
@@ -21,14 +21,14 @@ TQueryDialog::TQueryDialog(int cx, int cy, std::string_view question, std::uint8
     l.Text(*this, question, 2 * l.m, 2 * l.m, -5 * l.m, l.s + 3 * l.m);
     const Rect yes = RelativeRect(g / 8, -o, 7 * g / 16, -2 * l.m);
     const Rect no = RelativeRect(-7 * g / 16, -o, -g / 8, -2 * l.m);
-    auto* yesButton = Insert(std::make_unique<TTextButton>(yes.x1, yes.y1, yes.x2, yes.y2, GetText(0, 3), -1, cmYes, 3));
+    auto* yesButton = Insert(
+        std::make_unique<TTextButton>(yes.x1, yes.y1, yes.x2, yes.y2, GetText(0, 3), -1, cmYes, 3));
     Insert(std::make_unique<TTextButton>(no.x1, no.y1, no.x2, no.y2, GetText(0, 4), -1, cmNo, 3));
     const TDrawingLock lock;
     SelectChild(yesButton);
 }
 
-void TQueryDialog::HandleEvent(TEvent& event)
-{
+void TQueryDialog::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
     if (event.command == cmYes || event.command == cmNo) {
         if (answer != nullptr) {

@@ -12,7 +12,8 @@ namespace pelzo {
 class TQueryDialog final : public TDialog {
 public:
     // `answer` is borrowed and must stay valid until the dialog is destroyed.
-    TQueryDialog(int cx, int cy, std::string_view question, std::uint8_t* answer, std::uint32_t options);
+    TQueryDialog(int cx, int cy, std::string_view question, std::uint8_t* answer,
+                 std::uint32_t options);
 
     void HandleEvent(TEvent& event) override;
 

@@ -12,8 +12,7 @@ namespace {
 
 // The outline of a diamond of radius r around (cx, cy), light on the left
 // edges and dark on the right ones.
-void DrawDiamond(TScreen& screen, int cx, int cy, int r, std::uint32_t light, std::uint32_t dark)
-{
+void DrawDiamond(TScreen& screen, int cx, int cy, int r, std::uint32_t light, std::uint32_t dark) {
     screen.SetColourPixel(light);
     DrawLine(screen, cx - r, cy, cx, cy - r);
     DrawLine(screen, cx - r, cy, cx, cy + r);
@@ -24,20 +23,17 @@ void DrawDiamond(TScreen& screen, int cx, int cy, int r, std::uint32_t light, st
 
 } // namespace
 
-TRadioButton::TRadioButton(int x1, int y1, int x2, int y2, std::string_view text, int hot, int number,
-                           std::int32_t* value)
-    : TSelectorItem(x1, y1, x2, y2, text, hot), choice(number), m_value(value)
-{
+TRadioButton::TRadioButton(int x1, int y1, int x2, int y2, std::string_view text, int hot,
+                           int number, std::int32_t* value)
+    : TSelectorItem(x1, y1, x2, y2, text, hot), choice(number), m_value(value) {
     kind = vkRadioButton;
 }
 
-bool TRadioButton::IsChecked() const
-{
+bool TRadioButton::IsChecked() const {
     return m_value != nullptr && *m_value == choice;
 }
 
-void TRadioButton::Activate()
-{
+void TRadioButton::Activate() {
     ClearHover();
     if (IsChecked() || m_value == nullptr) {
         return;
@@ -53,8 +49,7 @@ void TRadioButton::Activate()
     Redraw();
 }
 
-void TRadioButton::DrawMark(int x1, int y1, int x2, int y2, int t)
-{
+void TRadioButton::DrawMark(int x1, int y1, int x2, int y2, int t) {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
@@ -73,7 +68,8 @@ void TRadioButton::DrawMark(int x1, int y1, int x2, int y2, int t)
         DrawDiamond(*screen, cx, cy, r - k, light, dark);
     }
     if (chosen) {
-        const std::uint32_t dot = screen->UiColour(Active() && !Enabled() ? roFaceInactive : roDarkFill);
+        const std::uint32_t dot =
+            screen->UiColour(Active() && !Enabled() ? roFaceInactive : roDarkFill);
         for (int dy = -t; dy <= t; ++dy) {
             const int half = t - std::abs(dy);
             FillBox(*screen, cx - half, cy + dy, cx + half, cy + dy, dot);
@@ -81,15 +77,14 @@ void TRadioButton::DrawMark(int x1, int y1, int x2, int y2, int t)
     }
 }
 
-void TRadioButton::DrawFrame()
-{
+void TRadioButton::DrawFrame() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr || !HasSiblings()) {
         return;
     }
     const std::uint32_t colour = screen->Colour();
-    DrawDiamond(*screen, (markLeft + markRight) / 2, (markTop + markBottom) / 2, (markRight - markLeft) / 2 + 1,
-                colour, colour);
+    DrawDiamond(*screen, (markLeft + markRight) / 2, (markTop + markBottom) / 2,
+                (markRight - markLeft) / 2 + 1, colour, colour);
 }
 
 } // namespace pelzo

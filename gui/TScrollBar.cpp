@@ -9,24 +9,22 @@
 
 namespace pelzo {
 
-TScrollBar::TScrollBar(int x1, int y1, int x2, int y2, std::uint32_t opts, std::int32_t* val, int min, int max,
-                       int stepSize, int pageSize)
-    : TView(x1, y1, x2, y2, opts), value(val), minimum(min), maximum(max), step(stepSize), page(pageSize)
-{
+TScrollBar::TScrollBar(int x1, int y1, int x2, int y2, std::uint32_t opts, std::int32_t* val,
+                       int min, int max, int stepSize, int pageSize)
+    : TView(x1, y1, x2, y2, opts), value(val), minimum(min), maximum(max), step(stepSize),
+      page(pageSize) {
     kind = vkScrollBar;
     Clamp();
     Geometry();
 }
 
-void TScrollBar::Clamp() noexcept
-{
+void TScrollBar::Clamp() noexcept {
     if (value != nullptr) {
         *value = std::clamp(*value, minimum, std::max(minimum, maximum));
     }
 }
 
-void TScrollBar::Geometry() noexcept
-{
+void TScrollBar::Geometry() noexcept {
     horizontal = (right - left) > (bottom - top);
     const int size = ScreenWidth() / 48 + 4;
     if ((options & sbKeepThickness) != 0) {
@@ -61,10 +59,10 @@ void TScrollBar::Geometry() noexcept
     PlaceThumb();
 }
 
-void TScrollBar::PlaceThumb() noexcept
-{
+void TScrollBar::PlaceThumb() noexcept {
     const int stepSize = std::max(step, 1);
-    const int offset = minimum == maximum ? 0 : freeTrack * ((Value() - minimum) / stepSize) / steps;
+    const int offset =
+        minimum == maximum ? 0 : freeTrack * ((Value() - minimum) / stepSize) / steps;
     const int start = trackStart + offset;
     const int end = start + thumbLength - 1;
     if (horizontal) {
@@ -78,8 +76,7 @@ void TScrollBar::PlaceThumb() noexcept
     }
 }
 
-void TScrollBar::SetRange(int min, int max, int stepSize, int pageSize)
-{
+void TScrollBar::SetRange(int min, int max, int stepSize, int pageSize) {
     minimum = min;
     maximum = max;
     step = stepSize;
@@ -89,24 +86,21 @@ void TScrollBar::SetRange(int min, int max, int stepSize, int pageSize)
     ValueChanged();
 }
 
-void TScrollBar::Increment()
-{
+void TScrollBar::Increment() {
     if (value != nullptr) {
         *value = std::min(*value + std::max(step, 1), std::max(minimum, maximum));
         ValueChanged();
     }
 }
 
-void TScrollBar::Decrement()
-{
+void TScrollBar::Decrement() {
     if (value != nullptr) {
         *value = std::max(*value - std::max(step, 1), minimum);
         ValueChanged();
     }
 }
 
-void TScrollBar::DrawArrow(int x1, int y1, int x2, int y2, int direction, std::uint32_t bits)
-{
+void TScrollBar::DrawArrow(int x1, int y1, int x2, int y2, int direction, std::uint32_t bits) {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
@@ -140,8 +134,8 @@ void TScrollBar::DrawArrow(int x1, int y1, int x2, int y2, int direction, std::u
             break;
         }
     };
-    const int half = across / 4;     // the base is half the inner size wide
-    const int head = half;           // a right-angled point
+    const int half = across / 4; // the base is half the inner size wide
+    const int head = half;       // a right-angled point
     for (int u = along - head; u <= along; ++u) {
         span(u, along - u);
     }
@@ -150,8 +144,7 @@ void TScrollBar::DrawArrow(int x1, int y1, int x2, int y2, int direction, std::u
     }
 }
 
-void TScrollBar::Draw()
-{
+void TScrollBar::Draw() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
@@ -173,15 +166,14 @@ void TScrollBar::Draw()
     DrawRect(*screen, left, top, right, bottom);
 }
 
-void TScrollBar::DrawFrame()
-{
+void TScrollBar::DrawFrame() {
     if (TScreen* screen = GuiScreen()) {
         DrawRect(*screen, left - 1, top - 1, right + 1, bottom + 1);
     }
 }
 
-void TScrollBar::HandleButton(const TEvent& event, const Rect& button, std::uint32_t heldBit, bool up)
-{
+void TScrollBar::HandleButton(const TEvent& event, const Rect& button, std::uint32_t heldBit,
+                              bool up) {
     if (!button.Contains(event.x, event.y)) {
         if (event.Has(mbLeftHeld) && !event.Has(mbLeftPressed)) {
             options &= ~heldBit;
@@ -199,8 +191,7 @@ void TScrollBar::HandleButton(const TEvent& event, const Rect& button, std::uint
     }
 }
 
-void TScrollBar::HandleEvent(TEvent& event)
-{
+void TScrollBar::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     const int before = Value();
     const std::uint32_t heldBefore = options & (sbButton1Held | sbButton2Held);
@@ -212,7 +203,8 @@ void TScrollBar::HandleEvent(TEvent& event)
             const int stepSize = std::max(step, 1);
             *value = freeTrack == 0
                          ? minimum
-                         : minimum + steps * (pointer + stepPixels / 2 - trackStart - dragOffset) / freeTrack * stepSize;
+                         : minimum + steps * (pointer + stepPixels / 2 - trackStart - dragOffset) /
+                                         freeTrack * stepSize;
             Clamp();
             ValueChanged();
         }

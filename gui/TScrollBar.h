@@ -28,8 +28,8 @@ public:
     // `value` is borrowed and clamped into the range. Horizontal when wider
     // than high; without option 0x200 the thickness becomes the button size
     // (screen width / 48 + 4).
-    TScrollBar(int x1, int y1, int x2, int y2, std::uint32_t options, std::int32_t* value, int minimum,
-               int maximum, int step, int page);
+    TScrollBar(int x1, int y1, int x2, int y2, std::uint32_t options, std::int32_t* value,
+               int minimum, int maximum, int step, int page);
 
     void Draw() override;
     // A rectangle one pixel outside the bounds.

@@ -9,8 +9,7 @@
 namespace pelzo {
 
 TSelectorItem::TSelectorItem(int x1, int y1, int x2, int y2, std::string_view text, int hot)
-    : TView(x1, y1, x2, y2, 0), hotKey(hot == -1 ? HotKeyOf(text) : hot), m_text(text)
-{
+    : TView(x1, y1, x2, y2, 0), hotKey(hot == -1 ? HotKeyOf(text) : hot), m_text(text) {
     state &= ~sfOutlined;
     kind = vkSelectorItem;
     markSize = ScreenWidth() / 48 + 2;
@@ -23,13 +22,11 @@ TSelectorItem::TSelectorItem(int x1, int y1, int x2, int y2, std::string_view te
     markBottom = markTop + markSize;
 }
 
-bool TSelectorItem::HasSiblings() const noexcept
-{
+bool TSelectorItem::HasSiblings() const noexcept {
     return OwnerGroup() != nullptr && OwnerGroup()->ChildCount() >= 2;
 }
 
-void TSelectorItem::Draw()
-{
+void TSelectorItem::Draw() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
@@ -49,13 +46,11 @@ void TSelectorItem::Draw()
 
 void TSelectorItem::DrawMark(int, int, int, int, int) {}
 
-bool TSelectorItem::IsChecked() const
-{
+bool TSelectorItem::IsChecked() const {
     return false;
 }
 
-void TSelectorItem::HandleEvent(TEvent& event)
-{
+void TSelectorItem::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
     if (event.Has(mbLeftPressed) && Hover() && Enabled()) {
         Activate();

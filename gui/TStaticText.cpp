@@ -6,8 +6,7 @@
 namespace pelzo {
 
 TStaticText::TStaticText(int x1, int y1, int x2, int y2, std::string_view text, std::uint32_t opts)
-    : TView(x1, y1, x2, y2, opts), textColor(0), inactiveTextColor(0), m_text(text)
-{
+    : TView(x1, y1, x2, y2, opts), textColor(0), inactiveTextColor(0), m_text(text) {
     state &= ~(sfSelectable | sfFramed);
     kind = vkStaticText;
     if (const TScreen* screen = GuiScreen()) {
@@ -16,8 +15,7 @@ TStaticText::TStaticText(int x1, int y1, int x2, int y2, std::string_view text, 
     }
 }
 
-void TStaticText::Draw()
-{
+void TStaticText::Draw() {
     TScreen* screen = GuiScreen();
     if ((options & tfHidden) != 0 || screen == nullptr) {
         return;

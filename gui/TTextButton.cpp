@@ -6,13 +6,11 @@ namespace pelzo {
 
 TTextButton::TTextButton(int x1, int y1, int x2, int y2, std::string_view text, int hot, int cmd,
                          std::uint32_t opts)
-    : TButton(x1, y1, x2, y2, hot == -1 ? HotKeyOf(text) : hot, cmd, opts), caption(text)
-{
+    : TButton(x1, y1, x2, y2, hot == -1 ? HotKeyOf(text) : hot, cmd, opts), caption(text) {
     kind = vkTextButton;
 }
 
-void TTextButton::Draw()
-{
+void TTextButton::Draw() {
     TButton::Draw();
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
@@ -31,8 +29,7 @@ void TTextButton::Draw()
     }
 }
 
-void TTextButton::DrawFrame()
-{
+void TTextButton::DrawFrame() {
     DrawInsetFrame();
 }
 

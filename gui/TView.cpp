@@ -11,8 +11,7 @@
 namespace pelzo {
 
 TView::TView(int x1, int y1, int x2, int y2, std::uint32_t opts)
-    : left(x1), top(y1), right(x2), bottom(y2), options(opts)
-{
+    : left(x1), top(y1), right(x2), bottom(y2), options(opts) {
     if (const TScreen* screen = GuiScreen()) {
         font = screen->Font();
     }
@@ -20,20 +19,17 @@ TView::TView(int x1, int y1, int x2, int y2, std::uint32_t opts)
 
 TView::~TView() = default;
 
-void TView::Draw()
-{
+void TView::Draw() {
     DrawBevel(left, top, right, bottom, borderWidth, state);
 }
 
-void TView::DrawBevel(int x1, int y1, int x2, int y2, int border, std::uint32_t bits) const
-{
+void TView::DrawBevel(int x1, int y1, int x2, int y2, int border, std::uint32_t bits) const {
     if (TScreen* screen = GuiScreen()) {
         DrawBevelBox(*screen, x1, y1, x2, y2, border, StyleOf(bits));
     }
 }
 
-void TView::DrawFrame()
-{
+void TView::DrawFrame() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;
@@ -45,8 +41,7 @@ void TView::DrawFrame()
     }
 }
 
-void TView::Redraw()
-{
+void TView::Redraw() {
     TScreen* screen = GuiScreen();
     if (DrawingLocked() || !Visible() || screen == nullptr) {
         return;
@@ -64,26 +59,22 @@ void TView::Redraw()
     }
 }
 
-void TView::Activate()
-{
+void TView::Activate() {
     ClearHover();
 }
 
-void TView::SetState(std::uint32_t bits, bool on)
-{
+void TView::SetState(std::uint32_t bits, bool on) {
     ChangeBits(bits, on);
     if (!DrawingLocked()) {
         Redraw();
     }
 }
 
-bool TView::CanSelect() const
-{
+bool TView::CanSelect() const {
     return Has(sfVisible | sfActive | sfSelectable | sfFramed | sfEnabled);
 }
 
-void TView::HandleEvent(TEvent& event)
-{
+void TView::HandleEvent(TEvent& event) {
     const bool inside = Contains(event.x, event.y);
     if (inside != Hover()) {
         ChangeBits(sfHover, inside);
@@ -93,8 +84,7 @@ void TView::HandleEvent(TEvent& event)
     }
 }
 
-std::uint32_t TView::BackgroundColor() const
-{
+std::uint32_t TView::BackgroundColor() const {
     const std::uint32_t bits = m_owner != nullptr ? m_owner->state : state;
     const TScreen* screen = GuiScreen();
     if (screen == nullptr) {
@@ -103,16 +93,14 @@ std::uint32_t TView::BackgroundColor() const
     return screen->UiColour((bits & kActiveEnabled) == kActiveEnabled ? roFace : roFaceInactive);
 }
 
-void TView::SetBounds(int x1, int y1, int x2, int y2) noexcept
-{
+void TView::SetBounds(int x1, int y1, int x2, int y2) noexcept {
     left = x1;
     top = y1;
     right = x2;
     bottom = y2;
 }
 
-void TView::Focus()
-{
+void TView::Focus() {
     if (m_owner != nullptr) {
         m_owner->SelectChild(this);
     }

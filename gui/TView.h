@@ -84,8 +84,7 @@ public:
     [[nodiscard]] bool Pressed() const noexcept { return Has(sfPressed); }
     [[nodiscard]] bool Hover() const noexcept { return Has(sfHover); }
     [[nodiscard]] bool ActiveEnabled() const noexcept { return Has(kActiveEnabled); }
-    [[nodiscard]] bool Contains(int x, int y) const noexcept
-    {
+    [[nodiscard]] bool Contains(int x, int y) const noexcept {
         return PointInRect(x, y, left, top, right, bottom);
     }
 
@@ -102,8 +101,7 @@ public:
 
 protected:
     // Changes bits without painting (hover, the pressed mark of selectors).
-    void ChangeBits(std::uint32_t bits, bool on) noexcept
-    {
+    void ChangeBits(std::uint32_t bits, bool on) noexcept {
         state = on ? (state | bits) : (state & ~bits);
     }
     void ClearHover() noexcept { ChangeBits(sfHover, false); }

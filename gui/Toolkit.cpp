@@ -13,13 +13,11 @@ namespace {
 
 int g_drawingLock = 0;
 
-[[nodiscard]] int LowerAscii(int c) noexcept
-{
+[[nodiscard]] int LowerAscii(int c) noexcept {
     return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
 }
 
-[[nodiscard]] std::string WithoutMarkers(std::string_view text)
-{
+[[nodiscard]] std::string WithoutMarkers(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
     for (char c : text) {
@@ -32,41 +30,34 @@ int g_drawingLock = 0;
 
 } // namespace
 
-TScreen* GuiScreen() noexcept
-{
+TScreen* GuiScreen() noexcept {
     return ActiveScreen();
 }
 
-int ScreenWidth() noexcept
-{
+int ScreenWidth() noexcept {
     const TScreen* screen = ActiveScreen();
     return screen != nullptr ? screen->Width() : TScreen::kDefaultWidth;
 }
 
-void SetRoleColour(TScreen& screen, int role) noexcept
-{
+void SetRoleColour(TScreen& screen, int role) noexcept {
     screen.SetColourPixel(screen.UiColour(role));
 }
 
-void LockDrawing() noexcept
-{
+void LockDrawing() noexcept {
     ++g_drawingLock;
 }
 
-void UnlockDrawing() noexcept
-{
+void UnlockDrawing() noexcept {
     if (g_drawingLock > 0) {
         --g_drawingLock;
     }
 }
 
-bool DrawingLocked() noexcept
-{
+bool DrawingLocked() noexcept {
     return g_drawingLock != 0;
 }
 
-BevelStyle StyleOf(std::uint32_t bits) noexcept
-{
+BevelStyle StyleOf(std::uint32_t bits) noexcept {
     BevelStyle style;
     style.activeEnabled = (bits & kActiveEnabled) == kActiveEnabled;
     style.sunken = (bits & sfSunken) != 0;
@@ -78,8 +69,7 @@ BevelStyle StyleOf(std::uint32_t bits) noexcept
     return style;
 }
 
-int HotKeyOf(std::string_view text) noexcept
-{
+int HotKeyOf(std::string_view text) noexcept {
     const auto at = text.find(kHotMarker);
     if (at == std::string_view::npos || at + 1 >= text.size()) {
         return 0;
@@ -87,8 +77,7 @@ int HotKeyOf(std::string_view text) noexcept
     return LowerAscii(static_cast<unsigned char>(text[at + 1]));
 }
 
-bool MatchesHotKey(const TEvent& event, int letter) noexcept
-{
+bool MatchesHotKey(const TEvent& event, int letter) noexcept {
     if (letter == 0) {
         return false;
     }
@@ -99,19 +88,16 @@ bool MatchesHotKey(const TEvent& event, int letter) noexcept
     return event.key == letter;
 }
 
-int PlainTextWidth(const TFont* font, std::string_view text)
-{
+int PlainTextWidth(const TFont* font, std::string_view text) {
     return font != nullptr ? font->TextWidth(WithoutMarkers(text)) : 0;
 }
 
-int PlainTextWidth(std::string_view text)
-{
+int PlainTextWidth(std::string_view text) {
     const TScreen* screen = GuiScreen();
     return screen != nullptr ? PlainTextWidth(screen->Font(), text) : 0;
 }
 
-void DrawHotText(const TView& view, int x, int y, std::string_view text)
-{
+void DrawHotText(const TView& view, int x, int y, std::string_view text) {
     TScreen* screen = GuiScreen();
     if (screen == nullptr) {
         return;

@@ -87,8 +87,7 @@ public:
     TDrawingLock& operator=(const TDrawingLock&) = delete;
 };
 
-[[nodiscard]] constexpr bool PointInRect(int x, int y, int x1, int y1, int x2, int y2) noexcept
-{
+[[nodiscard]] constexpr bool PointInRect(int x, int y, int x1, int y1, int x2, int y2) noexcept {
     return x1 <= x && x <= x2 && y1 <= y && y <= y2;
 }
 

@@ -26,15 +26,14 @@ namespace pelzo::test {
 class GuiTest : public ::testing::Test {
 protected:
     GuiTest()
-        : m_screen(TScreen::Create()), m_scope(*m_screen), m_font(TFont::FromBitmapBytes(MakeBitmapFont()))
-    {
+        : m_screen(TScreen::Create()), m_scope(*m_screen),
+          m_font(TFont::FromBitmapBytes(MakeBitmapFont())) {
         m_screen->SetFont(m_font.get());
         m_screen->Clear(0);
         m_screen->Flush();
         ClearCommands();
     }
-    ~GuiTest() override
-    {
+    ~GuiTest() override {
         m_menu = nullptr;
         m_root.reset();
         ClearCommands();
@@ -46,8 +45,7 @@ protected:
     TScreen& Screen() { return *m_screen; }
     TFont& Font() { return *m_font; }
 
-    TMenuContext& Menu()
-    {
+    TMenuContext& Menu() {
         if (m_menu == nullptr) {
             m_root = std::make_unique<TContext>();
             SetInner(*m_root, std::make_unique<TMenuContext>(0));
@@ -56,8 +54,7 @@ protected:
         return *m_menu;
     }
 
-    template <typename D> D* Push(std::unique_ptr<D> dialog)
-    {
+    template <typename D> D* Push(std::unique_ptr<D> dialog) {
         D* raw = dialog.get();
         Menu().PushDialog(std::move(dialog));
         return raw;
@@ -65,8 +62,7 @@ protected:
 
     // One loop turn with the record: takes the oldest posted command (when
     // the record carries none), logs it, then event and idle pass.
-    void Turn(TEvent event)
-    {
+    void Turn(TEvent event) {
         if (event.command == 0) {
             event.command = TakeCommand();
         }
@@ -77,15 +73,13 @@ protected:
         Menu().Idle();
     }
     // Turns with empty records until no command is pending.
-    void Drain()
-    {
+    void Drain() {
         for (int i = 0; i < 20 && PendingCommands() > 0; ++i) {
             Turn(At(m_x, m_y));
         }
     }
 
-    TEvent At(int x, int y)
-    {
+    TEvent At(int x, int y) {
         m_x = x;
         m_y = y;
         TEvent e;
@@ -94,8 +88,7 @@ protected:
         return e;
     }
     // A key press (and, with `release`, its release) at the last position.
-    void Key(int sym, int typed = 0, std::uint32_t modifiers = 0, bool release = true)
-    {
+    void Key(int sym, int typed = 0, std::uint32_t modifiers = 0, bool release = true) {
         TEvent down = At(m_x, m_y);
         down.keyState = ksPressed;
         down.sym = sym;
@@ -109,14 +102,12 @@ protected:
             Turn(up);
         }
     }
-    void Mouse(int x, int y, std::uint32_t buttons)
-    {
+    void Mouse(int x, int y, std::uint32_t buttons) {
         TEvent e = At(x, y);
         e.buttons = buttons;
         Turn(e);
     }
-    void Click(int x, int y)
-    {
+    void Click(int x, int y) {
         Mouse(x, y, mbLeftPressed | mbLeftHeld);
         Mouse(x, y, mbLeftReleased);
     }

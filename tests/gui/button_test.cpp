@@ -12,14 +12,15 @@ namespace {
 
 class ButtonTest : public test::GuiTest {
 protected:
-    ButtonTest()
-    {
+    ButtonTest() {
         auto dialog = std::make_unique<TDialog>(100, 100, 499, 399, 0);
         ok = dialog->Insert(std::make_unique<TTextButton>(120, 300, 200, 340, "~O~K", 13, 201, 1));
-        save = dialog->Insert(std::make_unique<TTextButton>(210, 300, 290, 340, "~S~ave", -1, 202, 1));
-        digit = dialog->Insert(std::make_unique<TTextButton>(300, 300, 380, 340, "Page ~2~", -1, 203, 1));
-        repeat = dialog->Insert(
-            std::make_unique<TTextButton>(120, 200, 200, 240, "More", 0, 204, bfCentred | bfAutoRepeat));
+        save =
+            dialog->Insert(std::make_unique<TTextButton>(210, 300, 290, 340, "~S~ave", -1, 202, 1));
+        digit = dialog->Insert(
+            std::make_unique<TTextButton>(300, 300, 380, 340, "Page ~2~", -1, 203, 1));
+        repeat = dialog->Insert(std::make_unique<TTextButton>(120, 200, 200, 240, "More", 0, 204,
+                                                              bfCentred | bfAutoRepeat));
         {
             const TDrawingLock lock;
             dialog->SelectChild(save);
@@ -33,8 +34,7 @@ protected:
     TTextButton* repeat = nullptr;
 };
 
-TEST_F(ButtonTest, ClickActivatesOnReleaseOverTheButton)
-{
+TEST_F(ButtonTest, ClickActivatesOnReleaseOverTheButton) {
     Mouse(240, 320, mbLeftPressed | mbLeftHeld);
     EXPECT_TRUE(save->Pressed());
     EXPECT_TRUE(PendingCommands() == 0);
@@ -44,8 +44,7 @@ TEST_F(ButtonTest, ClickActivatesOnReleaseOverTheButton)
     EXPECT_EQ(commands, (std::vector<int>{202}));
 }
 
-TEST_F(ButtonTest, DraggingOutAndBackDoesNotActivate)
-{
+TEST_F(ButtonTest, DraggingOutAndBackDoesNotActivate) {
     Mouse(340, 320, mbLeftPressed | mbLeftHeld);
     EXPECT_EQ(dialog_->Current(), digit);
     EXPECT_TRUE(digit->Pressed());
@@ -58,19 +57,18 @@ TEST_F(ButtonTest, DraggingOutAndBackDoesNotActivate)
     EXPECT_TRUE(commands.empty());
 }
 
-TEST_F(ButtonTest, KeysPressUntilReleased)
-{
+TEST_F(ButtonTest, KeysPressUntilReleased) {
     struct Case {
         int sym, typed;
         std::uint32_t modifiers;
         int expected;
     };
     const Case cases[] = {
-        {'s', 's', 0, 202},               // hot key
-        {'s', 'S', mods::LShift, 202},    // a capital typed with Shift matches by symbol
-        {'2', '2', 0, 203},               // a digit hot key by the typed character
-        {'2', '"', mods::LShift, 0},      // ...so Shift+2 typing another character does not
-        {key::Return, 13, 0, 202},        // Enter: the focused button, and OK's hot key 13
+        {'s', 's', 0, 202},            // hot key
+        {'s', 'S', mods::LShift, 202}, // a capital typed with Shift matches by symbol
+        {'2', '2', 0, 203},            // a digit hot key by the typed character
+        {'2', '"', mods::LShift, 0},   // ...so Shift+2 typing another character does not
+        {key::Return, 13, 0, 202},     // Enter: the focused button, and OK's hot key 13
     };
     for (const auto& c : cases) {
         commands.clear();
@@ -95,8 +93,7 @@ TEST_F(ButtonTest, KeysPressUntilReleased)
     }
 }
 
-TEST_F(ButtonTest, EnterPressesTheFocusedButtonAndTheEnterHotKeyButton)
-{
+TEST_F(ButtonTest, EnterPressesTheFocusedButtonAndTheEnterHotKeyButton) {
     Key(key::Return, 13);
     Drain();
     // The focused button first: it keeps the focus while Enter holds it down.
@@ -106,8 +103,7 @@ TEST_F(ButtonTest, EnterPressesTheFocusedButtonAndTheEnterHotKeyButton)
     EXPECT_FALSE(save->Pressed());
 }
 
-TEST_F(ButtonTest, DisabledOrInactiveButtonsIgnoreKeysAndClicks)
-{
+TEST_F(ButtonTest, DisabledOrInactiveButtonsIgnoreKeysAndClicks) {
     save->SetState(sfEnabled, false);
     Key('s');
     Click(240, 320);
@@ -118,7 +114,8 @@ TEST_F(ButtonTest, DisabledOrInactiveButtonsIgnoreKeysAndClicks)
     save->SetState(sfEnabled, true);
     auto cover = std::make_unique<TDialog>(600, 100, 700, 200, dfNoCloseButton);
     Push(std::move(cover));
-    dialog_->HandleEvent(*std::make_unique<TEvent>(At(240, 320))); // reaching it directly changes nothing
+    dialog_->HandleEvent(
+        *std::make_unique<TEvent>(At(240, 320))); // reaching it directly changes nothing
     TEvent press = At(240, 320);
     press.keyState = ksPressed;
     press.sym = press.key = 's';
@@ -126,8 +123,7 @@ TEST_F(ButtonTest, DisabledOrInactiveButtonsIgnoreKeysAndClicks)
     EXPECT_FALSE(save->Pressed());
 }
 
-TEST_F(ButtonTest, AutoRepeatPostsAtEveryRepeatTickWhileHeld)
-{
+TEST_F(ButtonTest, AutoRepeatPostsAtEveryRepeatTickWhileHeld) {
     Mouse(160, 220, mbLeftPressed | mbLeftHeld);
     EXPECT_EQ(dialog_->Current(), repeat);
     Mouse(160, 220, mbLeftHeld);
@@ -143,8 +139,7 @@ TEST_F(ButtonTest, AutoRepeatPostsAtEveryRepeatTickWhileHeld)
     EXPECT_EQ(commands, (std::vector<int>{204}));
 }
 
-TEST_F(ButtonTest, FocusFrameSitsInsideTheButtonAndMovesWhenPressed)
-{
+TEST_F(ButtonTest, FocusFrameSitsInsideTheButtonAndMovesWhenPressed) {
     // Rounded frame of radius 12 inset by 5: its top side runs at top + 5.
     EXPECT_EQ(Pixel(250, 305), Role(roFocusFrame));
     Mouse(250, 320, mbLeftPressed | mbLeftHeld);
@@ -154,8 +149,7 @@ TEST_F(ButtonTest, FocusFrameSitsInsideTheButtonAndMovesWhenPressed)
 
 class ImageButtonTest : public test::GuiTest {
 protected:
-    ImageButtonTest()
-    {
+    ImageButtonTest() {
         TArchiveWriter writer;
         // Type 4 position 10: a 12 x 12 picture, a white square on a magenta
         // key colour (its top-left pixel).
@@ -177,8 +171,7 @@ private:
     std::unique_ptr<TJoinFile> m_archive;
 };
 
-TEST_F(ImageButtonTest, PictureIsCentredKeyedAndDitheredWhenGreyed)
-{
+TEST_F(ImageButtonTest, PictureIsCentredKeyedAndDitheredWhenGreyed) {
     TImageButton button(100, 100, 139, 139, 4, 10, -1, 1018, 0);
     ASSERT_NE(button.Image(), nullptr);
     button.state &= ~sfFramed;
@@ -189,7 +182,7 @@ TEST_F(ImageButtonTest, PictureIsCentredKeyedAndDitheredWhenGreyed)
     button.SetState(sfEnabled, false);
     EXPECT_EQ(Pixel(121, 120), Role(roDarkFill)); // x + y odd: black
     EXPECT_EQ(Pixel(120, 120), Screen().MapColour(15));
-    EXPECT_EQ(Pixel(104, 103), Role(roDarkFill)); // inside the border of 2
+    EXPECT_EQ(Pixel(104, 103), Role(roDarkFill));      // inside the border of 2
     EXPECT_EQ(Pixel(116, 101), Role(roLightInactive)); // on the bevel: untouched
 
     TImageButton plain(200, 100, 239, 139, 4, 10, -1, 1018, bfNoDither);
@@ -198,8 +191,7 @@ TEST_F(ImageButtonTest, PictureIsCentredKeyedAndDitheredWhenGreyed)
     EXPECT_EQ(Pixel(221, 120), Screen().MapColour(15));
 }
 
-TEST_F(ImageButtonTest, MissingPictureDrawsTheBevelOnly)
-{
+TEST_F(ImageButtonTest, MissingPictureDrawsTheBevelOnly) {
     TImageButton button(100, 100, 139, 139, 4, 40, -1, 1018, 0);
     EXPECT_EQ(button.Image(), nullptr);
     button.Redraw();

@@ -64,8 +64,7 @@ struct GalleryState {
     TStringList lines;
 };
 
-std::unique_ptr<TFont> OpenMenuFont()
-{
+std::unique_ptr<TFont> OpenMenuFont() {
     if (const auto file = FindForRead("fonts\\menu.ttf")) {
         if (auto font = TFont::OpenTrueType(file->string(), ScaleLen(16))) {
             return font;
@@ -75,12 +74,11 @@ std::unique_ptr<TFont> OpenMenuFont()
 }
 
 // Every control on one dialog, placed with RelativeRect in three columns.
-std::unique_ptr<TDialog> MakeGallery(GalleryState& s)
-{
+std::unique_ptr<TDialog> MakeGallery(GalleryState& s) {
     auto d = std::make_unique<TDialog>(10, 10, 789, 589, 0);
     // Makes a control on the rectangle (a, b, c, e) relative to the dialog.
-    const auto add = [&d]<typename T, typename... Args>(std::type_identity<T>, int a, int b, int c, int e,
-                                                        Args&&... args) {
+    const auto add = [&d]<typename T, typename... Args>(std::type_identity<T>, int a, int b, int c,
+                                                        int e, Args&&... args) {
         const Rect r = d->RelativeRect(a, b, c, e);
         return d->Insert(std::make_unique<T>(r.x1, r.y1, r.x2, r.y2, std::forward<Args>(args)...));
     };
@@ -93,14 +91,16 @@ std::unique_ptr<TDialog> MakeGallery(GalleryState& s)
 
     add(text, 20, 14, 300, 40, "Toolkit gallery", std::uint32_t{tfVCentred});
     auto* name = add(input, 110, 50, 300, 78, 0U, s.name, 40, int{csProfileName});
-    add(std::type_identity<TLabel>{}, 16, 50, 105, 78, "~N~ame:", -1, name, std::uint32_t{tfVCentred});
+    add(std::type_identity<TLabel>{}, 16, 50, 105, 78, "~N~ame:", -1, name,
+        std::uint32_t{tfVCentred});
     add(input, 16, 86, 300, 114, std::uint32_t{ilOverwrite}, s.picture, 1024, int{csPath});
     add(std::type_identity<TCheckBox>{}, 16, 120, 300, 146, "~S~ounds", -1, &s.sound);
     add(std::type_identity<TCheckBoxes>{}, 16, 150, 300, 250, "", 0U, s.options,
         NewItem("~D~emonstration", -1, NewItem("~M~usic", -1, NewItem("S~w~itches", -1))));
-    auto* radios = add(std::type_identity<TRadioButtons>{}, 16, 256, 300, 396, "Carrier", 0U, &s.carrier,
-                       NewItem("~H~elicopter", -1,
-                               NewItem("~U~FO", -1, NewItem("~E~levator", -1, NewItem("M~a~gnet", -1)))));
+    auto* radios =
+        add(std::type_identity<TRadioButtons>{}, 16, 256, 300, 396, "Carrier", 0U, &s.carrier,
+            NewItem("~H~elicopter", -1,
+                    NewItem("~U~FO", -1, NewItem("~E~levator", -1, NewItem("M~a~gnet", -1)))));
     add(std::type_identity<TScrollBar>{}, 16, 408, 300, 428, 0U, &s.scroll, 0, 100, 5, 20);
     add(slider, 16, 440, 250, 460, 0U, &s.speed, 1, 6, 1);
     auto* volume = add(slider, 16, 472, 250, 492, 0U, &s.volume, 5, 200, 5);
@@ -111,8 +111,8 @@ std::unique_ptr<TDialog> MakeGallery(GalleryState& s)
         s.lines.AppendText("Exercise list " + std::to_string(i));
     }
     add(std::type_identity<TListBox>{}, 320, 50, 520, 200, 0U, &s.selected, &s.lines);
-    add(std::type_identity<TFileListBox>{}, 320, 212, 520, 340, 0U, s.listed, sizeof s.listed, "", "",
-        std::uint32_t{flFolders | flFiles});
+    add(std::type_identity<TFileListBox>{}, 320, 212, 520, 340, 0U, s.listed, sizeof s.listed, "",
+        "", std::uint32_t{flFolders | flFiles});
     add(std::type_identity<TColorSelector>{}, 320, 352, 520, 452, 0U, &s.colour);
     add(menuLine, 320, 470, 520, 500, "~P~lay", -1, 300, 1U);
     add(menuLine, 320, 500, 520, 530, "~O~ptions", -1, 301, 1U);
@@ -133,8 +133,7 @@ std::unique_ptr<TDialog> MakeGallery(GalleryState& s)
     return d;
 }
 
-bool Save(TScreen& screen, const std::filesystem::path& folder, const char* name)
-{
+bool Save(TScreen& screen, const std::filesystem::path& folder, const char* name) {
     const std::string path = (folder / name).string();
     if (!screen.SavePng(path)) {
         std::fprintf(stderr, "gui_gallery: cannot write %s\n", path.c_str());
@@ -146,8 +145,8 @@ bool Save(TScreen& screen, const std::filesystem::path& folder, const char* name
 
 // A part of the screen enlarged three times without smoothing, to look at
 // single pixels of bevels, frames and letters.
-bool SaveDetail(TScreen& screen, const std::filesystem::path& folder, const char* name, const Rect& area)
-{
+bool SaveDetail(TScreen& screen, const std::filesystem::path& folder, const char* name,
+                const Rect& area) {
     SurfacePtr part = screen.NewSurface(area.Width(), area.Height());
     if (!part) {
         return false;
@@ -163,8 +162,7 @@ bool SaveDetail(TScreen& screen, const std::filesystem::path& folder, const char
     return true;
 }
 
-int Run(const std::filesystem::path& folder)
-{
+int Run(const std::filesystem::path& folder) {
     auto screen = TScreen::Create();
     if (!screen) {
         std::fprintf(stderr, "gui_gallery: no screen\n");
@@ -188,20 +186,27 @@ int Run(const std::filesystem::path& folder)
         TMenuContext menu(0);
         menu.PushDialog(MakeGallery(state));
         ok = Save(*screen, folder, "gallery-active.png") && ok;
-        ok = SaveDetail(*screen, folder, "gallery-detail-buttons.png", Rect{540, 40, 789, 330}) && ok;
-        ok = SaveDetail(*screen, folder, "gallery-detail-selectors.png", Rect{20, 120, 320, 420}) && ok;
-        menu.PushDialog(std::make_unique<TMessageDialog>(400, 300, "Gallery", "Every control, greyed below", 0));
+        ok = SaveDetail(*screen, folder, "gallery-detail-buttons.png", Rect{540, 40, 789, 330}) &&
+             ok;
+        ok = SaveDetail(*screen, folder, "gallery-detail-selectors.png", Rect{20, 120, 320, 420}) &&
+             ok;
+        menu.PushDialog(std::make_unique<TMessageDialog>(400, 300, "Gallery",
+                                                         "Every control, greyed below", 0));
         ok = Save(*screen, folder, "gallery-inactive.png") && ok;
-        ok = SaveDetail(*screen, folder, "gallery-detail-inactive.png", Rect{540, 40, 789, 330}) && ok;
+        ok = SaveDetail(*screen, folder, "gallery-detail-inactive.png", Rect{540, 40, 789, 330}) &&
+             ok;
         menu.PopDialog();
         ok = Save(*screen, folder, "gallery-popped.png") && ok;
     }
     screen->Clear(screen->MapColour(22));
     {
         TMenuContext menu(0);
-        menu.PushDialog(std::make_unique<TQueryDialog>(400, 120, "Delete the exercise?", &state.answer, 0));
-        menu.PushDialog(std::make_unique<TGetNameDialog>(400, 300, "Name of the new list:", state.typed, 40, 0));
-        menu.PushDialog(std::make_unique<TMessageDialog>(400, 480, "Saved", "The list was saved.", 0));
+        menu.PushDialog(
+            std::make_unique<TQueryDialog>(400, 120, "Delete the exercise?", &state.answer, 0));
+        menu.PushDialog(std::make_unique<TGetNameDialog>(
+            400, 300, "Name of the new list:", state.typed, 40, 0));
+        menu.PushDialog(
+            std::make_unique<TMessageDialog>(400, 480, "Saved", "The list was saved.", 0));
         ok = Save(*screen, folder, "gallery-dialogs.png") && ok;
     }
     SetStringTable(nullptr);
@@ -212,8 +217,7 @@ int Run(const std::filesystem::path& folder)
 } // namespace
 } // namespace pelzo
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
     return pelzo::Run(folder);
 }

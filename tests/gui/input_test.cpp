@@ -12,8 +12,7 @@
 namespace pelzo {
 namespace {
 
-TEST(InputLineFilter, EveryCharacterSetFlag)
-{
+TEST(InputLineFilter, EveryCharacterSetFlag) {
     struct Case {
         int charset;
         int typed;
@@ -30,13 +29,13 @@ TEST(InputLineFilter, EveryCharacterSetFlag)
         {csSpace, ' ', ' '},
         {csName, ' ', 0},
         {csOther, '!', '!'},
-        {csOther, 0xE8, 0xE8},          // an accented letter of ISO 8859-1
+        {csOther, 0xE8, 0xE8}, // an accented letter of ISO 8859-1
         {csOther, 0xA1, 0xA1},
-        {csOther, 0xA0, 0},             // never: 127 to 160
+        {csOther, 0xA0, 0}, // never: 127 to 160
         {csOther, 127, 0},
         {csOther, 0x9F, 0},
         {csOther, 31, 0},
-        {csOther, ',', 0},              // the named characters need their own flags
+        {csOther, ',', 0}, // the named characters need their own flags
         {csOther, '-', 0},
         {csOther, '\'', 0},
         {csOther, '`', 0},
@@ -65,30 +64,33 @@ TEST(InputLineFilter, EveryCharacterSetFlag)
     for (const auto& c : cases) {
         char buffer[4] = {};
         TInputLine line(0, 0, 100, 20, 0, buffer, 3, c.charset);
-        EXPECT_EQ(line.FilterChar(c.typed), c.stored) << "charset " << c.charset << " code " << c.typed;
+        EXPECT_EQ(line.FilterChar(c.typed), c.stored)
+            << "charset " << c.charset << " code " << c.typed;
     }
 }
 
 class InputTest : public test::GuiTest {
 protected:
-    InputTest()
-    {
+    InputTest() {
         std::memset(storage.data(), '#', storage.size());
         storage[0] = '\0';
         auto dialog = std::make_unique<TDialog>(50, 50, 749, 549, 0);
-        line = dialog->Insert(std::make_unique<TInputLine>(100, 100, 300, 130, 0, storage.data(), 5, csName));
-        second = dialog->Insert(std::make_unique<TInputLine>(100, 200, 300, 230, 0, other, 40, csPath));
-        button = dialog->Insert(std::make_unique<TTextButton>(100, 400, 300, 440, "~X~ray", -1, 77, 1));
+        line = dialog->Insert(
+            std::make_unique<TInputLine>(100, 100, 300, 130, 0, storage.data(), 5, csName));
+        second =
+            dialog->Insert(std::make_unique<TInputLine>(100, 200, 300, 230, 0, other, 40, csPath));
+        button =
+            dialog->Insert(std::make_unique<TTextButton>(100, 400, 300, 440, "~X~ray", -1, 77, 1));
         {
             const TDrawingLock lock;
             dialog->SelectChild(line);
         }
         Push(std::move(dialog));
     }
-    void Type(const std::string& text)
-    {
+    void Type(const std::string& text) {
         for (const char c : text) {
-            Key(static_cast<unsigned char>(c) >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c, static_cast<unsigned char>(c));
+            Key(static_cast<unsigned char>(c) >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c,
+                static_cast<unsigned char>(c));
         }
     }
     [[nodiscard]] std::string Text() const { return storage.data(); }
@@ -101,8 +103,7 @@ protected:
     TTextButton* button = nullptr;
 };
 
-TEST_F(InputTest, TypingStopsAtMaxLengthAndKeepsTheTerminator)
-{
+TEST_F(InputTest, TypingStopsAtMaxLengthAndKeepsTheTerminator) {
     Type("Abc_1234");
     EXPECT_EQ(Text(), "Abc_1");
     EXPECT_EQ(storage[6], '#'); // nothing written past maxLength + 1
@@ -117,8 +118,7 @@ TEST_F(InputTest, TypingStopsAtMaxLengthAndKeepsTheTerminator)
     EXPECT_EQ(Text(), "Zbc_1");
 }
 
-TEST_F(InputTest, EditingKeys)
-{
+TEST_F(InputTest, EditingKeys) {
     Type("abc");
     Key(key::Left);
     Key(key::Backspace);
@@ -135,12 +135,11 @@ TEST_F(InputTest, EditingKeys)
     EXPECT_EQ(Text(), "xay");
     Key(key::Right);
     EXPECT_EQ(line->Cursor(), 3);
-    Type("!");  // not in the set: left alone
+    Type("!"); // not in the set: left alone
     EXPECT_EQ(Text(), "xay");
 }
 
-TEST_F(InputTest, CtrlAndAltLettersGoToTheHotKeys)
-{
+TEST_F(InputTest, CtrlAndAltLettersGoToTheHotKeys) {
     Type("ab");
     Key('x', 'x', mods::LCtrl);
     EXPECT_EQ(Text(), "ab");
@@ -155,8 +154,7 @@ TEST_F(InputTest, CtrlAndAltLettersGoToTheHotKeys)
     EXPECT_TRUE(commands.empty());
 }
 
-TEST_F(InputTest, EnterPostsTenOrMovesToTheNextField)
-{
+TEST_F(InputTest, EnterPostsTenOrMovesToTheNextField) {
     Key(key::Return, 13);
     Drain();
     EXPECT_EQ(commands, (std::vector<int>{cmItemChosen}));
@@ -167,8 +165,7 @@ TEST_F(InputTest, EnterPostsTenOrMovesToTheNextField)
     EXPECT_EQ(commands.size(), 1U);
 }
 
-TEST_F(InputTest, LosingTheFocusResetsTheCursorAndClearEmpties)
-{
+TEST_F(InputTest, LosingTheFocusResetsTheCursorAndClearEmpties) {
     Type("abc");
     second->Focus();
     EXPECT_EQ(line->Cursor(), 0);
@@ -177,8 +174,7 @@ TEST_F(InputTest, LosingTheFocusResetsTheCursorAndClearEmpties)
     EXPECT_EQ(Text(), "");
 }
 
-TEST_F(InputTest, WindowScrollsToKeepTheCursorCharacterShown)
-{
+TEST_F(InputTest, WindowScrollsToKeepTheCursorCharacterShown) {
     // 200 - 16 = 184 pixels: 23 characters of 8 pixels.
     second->Focus();
     Type("abcdefghijklmnopqrstuvwxyz0123");
@@ -197,8 +193,7 @@ TEST_F(InputTest, WindowScrollsToKeepTheCursorCharacterShown)
     EXPECT_EQ(Pixel(109, 214), Role(roListSelectedText));
 }
 
-TEST_F(InputTest, TruncatesAnOverlongCallerText)
-{
+TEST_F(InputTest, TruncatesAnOverlongCallerText) {
     std::array<char, 6> text{'a', 'b', 'c', 'd', 'e', 'f'};
     TInputLine guarded(0, 0, 100, 20, 0, text.data(), 5, csName);
     EXPECT_EQ(std::string(text.data()), "abcde");
@@ -206,8 +201,7 @@ TEST_F(InputTest, TruncatesAnOverlongCallerText)
 
 class ColourTest : public test::GuiTest {};
 
-TEST_F(ColourTest, CursorKeysStopAtTheGridEdgesAndClicksPick)
-{
+TEST_F(ColourTest, CursorKeysStopAtTheGridEdgesAndClicksPick) {
     std::int32_t colour = 0;
     auto dialog = std::make_unique<TDialog>(50, 50, 749, 549, 0);
     auto* grid = dialog->Insert(std::make_unique<TColorSelector>(100, 100, 419, 259, 0, &colour));
@@ -217,8 +211,8 @@ TEST_F(ColourTest, CursorKeysStopAtTheGridEdgesAndClicksPick)
         int key;
         int expected;
     };
-    const Step steps[] = {{key::Up, 0},    {key::Left, 0},   {key::Right, 1}, {key::Down, 9},
-                          {key::Down, 17}, {key::Down, 25},  {key::Down, 25}, {key::Right, 26},
+    const Step steps[] = {{key::Up, 0},     {key::Left, 0},   {key::Right, 1},  {key::Down, 9},
+                          {key::Down, 17},  {key::Down, 25},  {key::Down, 25},  {key::Right, 26},
                           {key::Right, 27}, {key::Right, 28}, {key::Right, 29}, {key::Right, 30},
                           {key::Right, 31}, {key::Right, 31}};
     for (const auto& s : steps) {
@@ -238,7 +232,7 @@ TEST_F(ColourTest, CursorKeysStopAtTheGridEdgesAndClicksPick)
     const int x1 = 103 + 314 * 3 / 8;
     const int y1 = 103 + 154 * 2 / 4;
     EXPECT_EQ(Pixel(x1 + 5, y1 + 5), Screen().MapColour(19));
-    EXPECT_EQ(Pixel(x1 + 5, y1), Role(roDark)); // sunken: dark top edge
+    EXPECT_EQ(Pixel(x1 + 5, y1), Role(roDark));    // sunken: dark top edge
     EXPECT_EQ(Pixel(103 + 2, 103), Role(roLight)); // colour 0: raised
 }
 

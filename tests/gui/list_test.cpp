@@ -19,11 +19,11 @@ namespace {
 
 class ScrollTest : public test::GuiTest {
 protected:
-    TScrollBar* Make(int min, int max, int step, int page, std::int32_t start)
-    {
+    TScrollBar* Make(int min, int max, int step, int page, std::int32_t start) {
         value = start;
         auto dialog = std::make_unique<TDialog>(50, 50, 749, 549, 0);
-        bar = dialog->Insert(std::make_unique<TScrollBar>(100, 100, 120, 400, 0, &value, min, max, step, page));
+        bar = dialog->Insert(
+            std::make_unique<TScrollBar>(100, 100, 120, 400, 0, &value, min, max, step, page));
         {
             const TDrawingLock lock;
             dialog->SelectChild(bar);
@@ -35,8 +35,7 @@ protected:
     TScrollBar* bar = nullptr;
 };
 
-TEST_F(ScrollTest, GeometryOfAVerticalBar)
-{
+TEST_F(ScrollTest, GeometryOfAVerticalBar) {
     Make(0, 10, 1, 5, 0);
     EXPECT_FALSE(bar->Horizontal());
     EXPECT_EQ(bar->left, 100); // 120 - (800 / 48 + 4)
@@ -50,8 +49,7 @@ TEST_F(ScrollTest, GeometryOfAVerticalBar)
     EXPECT_EQ(Pixel(110, 103), Role(roFace));
 }
 
-TEST_F(ScrollTest, EqualBoundsKeepTheThumbAtTheStartAndArrowsDoNothing)
-{
+TEST_F(ScrollTest, EqualBoundsKeepTheThumbAtTheStartAndArrowsDoNothing) {
     Make(3, 3, 1, 0, 9);
     EXPECT_EQ(value, 3); // clamped by the constructor
     EXPECT_EQ(bar->ThumbLength(), 20);
@@ -61,8 +59,7 @@ TEST_F(ScrollTest, EqualBoundsKeepTheThumbAtTheStartAndArrowsDoNothing)
     EXPECT_EQ(value, 3);
 }
 
-TEST_F(ScrollTest, HeldArrowStepsOnPressAndEachRepeatTickUntilThePointerLeaves)
-{
+TEST_F(ScrollTest, HeldArrowStepsOnPressAndEachRepeatTickUntilThePointerLeaves) {
     Make(0, 100, 5, 10, 50);
     Mouse(110, 390, mbLeftPressed | mbLeftHeld);
     EXPECT_EQ(value, 55);
@@ -91,8 +88,7 @@ TEST_F(ScrollTest, HeldArrowStepsOnPressAndEachRepeatTickUntilThePointerLeaves)
     EXPECT_EQ(value, 70);
 }
 
-TEST_F(ScrollTest, DraggingTheThumbFollowsThePointerAndClamps)
-{
+TEST_F(ScrollTest, DraggingTheThumbFollowsThePointerAndClamps) {
     Make(0, 10, 1, 5, 0);
     Mouse(110, 130, mbLeftPressed | mbLeftHeld); // on the thumb (121..206)
     EXPECT_TRUE(bar->Has(sfDragging));
@@ -108,12 +104,12 @@ TEST_F(ScrollTest, DraggingTheThumbFollowsThePointerAndClamps)
     EXPECT_EQ(value, 0);
 }
 
-TEST_F(ScrollTest, AnalogSelectorPrintsItsValueBesideItself)
-{
+TEST_F(ScrollTest, AnalogSelectorPrintsItsValueBesideItself) {
     std::int32_t level = 5;
     TGroup group(0, 0, 799, 599, 0);
     group.state &= ~sfFramed;
-    auto* slider = group.Insert(std::make_unique<TAnalogSel>(100, 100, 300, 120, 0, &level, 5, 50, 5));
+    auto* slider =
+        group.Insert(std::make_unique<TAnalogSel>(100, 100, 300, 120, 0, &level, 5, 50, 5));
     group.Redraw();
     EXPECT_TRUE(slider->Horizontal());
     EXPECT_EQ(slider->Page(), 0);
@@ -128,8 +124,7 @@ TEST_F(ScrollTest, AnalogSelectorPrintsItsValueBesideItself)
 
 class ListTest : public test::GuiTest {
 protected:
-    void Build(int count)
-    {
+    void Build(int count) {
         for (int i = 1; i <= count; ++i) {
             lines.AppendText("line " + std::to_string(i));
         }
@@ -149,8 +144,7 @@ protected:
     TListBox* list = nullptr;
 };
 
-TEST_F(ListTest, ShortListHasNoScrollRangeAndPageDownGoesToTheEnd)
-{
+TEST_F(ListTest, ShortListHasNoScrollRangeAndPageDownGoesToTheEnd) {
     Build(5);
     EXPECT_EQ(list->Rows(), 19);
     EXPECT_EQ(list->bottom, 100 + 190 + 5);
@@ -163,8 +157,7 @@ TEST_F(ListTest, ShortListHasNoScrollRangeAndPageDownGoesToTheEnd)
     EXPECT_EQ(selected, 1);
 }
 
-TEST_F(ListTest, ClickSelectsDoubleClickAndEnterPostTen)
-{
+TEST_F(ListTest, ClickSelectsDoubleClickAndEnterPostTen) {
     Build(40);
     EXPECT_EQ(list->ScrollBar()->Maximum(), 21);
     Click(200, RowY(2));
@@ -190,8 +183,7 @@ TEST_F(ListTest, ClickSelectsDoubleClickAndEnterPostTen)
     EXPECT_EQ(list->TopRow(), 21);
 }
 
-TEST_F(ListTest, DraggingAboveTheListScrollsAtRepeatTicks)
-{
+TEST_F(ListTest, DraggingAboveTheListScrollsAtRepeatTicks) {
     Build(40);
     Key(key::PageDown);
     Key(key::PageDown);
@@ -208,8 +200,7 @@ TEST_F(ListTest, DraggingAboveTheListScrollsAtRepeatTicks)
     EXPECT_EQ(selected, 18);
 }
 
-TEST_F(ListTest, WheelEventsChangeNothing)
-{
+TEST_F(ListTest, WheelEventsChangeNothing) {
     Build(40);
     Click(200, RowY(2));
     TEvent wheel = At(200, RowY(2));
@@ -222,8 +213,8 @@ TEST_F(ListTest, WheelEventsChangeNothing)
 class FileListTest : public test::GuiTest {
 protected:
     FileListTest()
-        : m_homeEnv("PELZO_HOME", m_home.Path().string()), m_shippedEnv("PELZO_PROGRAM_DIR", m_shipped.Path().string())
-    {
+        : m_homeEnv("PELZO_HOME", m_home.Path().string()),
+          m_shippedEnv("PELZO_PROGRAM_DIR", m_shipped.Path().string()) {
         m_home.Write("lists/my_list.txt", "user");
         m_home.Write("lists/Other.TXT", "x");
         m_home.Write("lists/notes.doc", "x");
@@ -243,8 +234,7 @@ private:
     test::EnvVar m_shippedEnv;
 };
 
-std::vector<std::string> LinesOf(const TStringList& list)
-{
+std::vector<std::string> LinesOf(const TStringList& list) {
     std::vector<std::string> out;
     for (int i = 0; i < list.Count(); ++i) {
         out.emplace_back(list.TextAt(i));
@@ -253,8 +243,7 @@ std::vector<std::string> LinesOf(const TStringList& list)
     return out;
 }
 
-TEST_F(FileListTest, FlagsFilterAndNamesFromBothFolders)
-{
+TEST_F(FileListTest, FlagsFilterAndNamesFromBothFolders) {
     struct Case {
         const char* extension;
         std::uint32_t flags;
@@ -263,10 +252,14 @@ TEST_F(FileListTest, FlagsFilterAndNamesFromBothFolders)
     const Case cases[] = {
         {"txt", flFiles, {"Other.TXT", "caff\xe8.txt", "my_list.txt", "shipped.txt"}},
         {".TXT", flFiles | flCutAtDot, {"Other", "caff\xe8", "my_list", "shipped"}},
-        {"txt", flFiles | flCutAtDot | flUnderscoreAsSpace, {"Other", "caff\xe8", "my list", "shipped"}},
+        {"txt",
+         flFiles | flCutAtDot | flUnderscoreAsSpace,
+         {"Other", "caff\xe8", "my list", "shipped"}},
         {"", flFiles, {"Other.TXT", "caff\xe8.txt", "my_list.txt", "notes.doc", "shipped.txt"}},
         {"", flFolders, {"sub_folder"}},
-        {"txt", flFolders | flFiles, {"Other.TXT", "caff\xe8.txt", "my_list.txt", "shipped.txt", "sub_folder\\"}},
+        {"txt",
+         flFolders | flFiles,
+         {"Other.TXT", "caff\xe8.txt", "my_list.txt", "shipped.txt", "sub_folder\\"}},
         {"", flFolders | flUnderscoreAsSpace, {"sub folder"}},
     };
     for (const auto& c : cases) {
@@ -279,12 +272,11 @@ TEST_F(FileListTest, FlagsFilterAndNamesFromBothFolders)
     EXPECT_EQ(list.RawName(accented), "caff\xc3\xa8.txt"); // the file system's bytes stay available
 }
 
-TEST_F(FileListTest, FileListBoxSelectsTheCallersNameAndCopiesTheSelection)
-{
+TEST_F(FileListTest, FileListBoxSelectsTheCallersNameAndCopiesTheSelection) {
     char name[12] = "shipped";
     auto dialog = std::make_unique<TDialog>(50, 50, 749, 549, 0);
-    auto* box = dialog->Insert(std::make_unique<TFileListBox>(100, 100, 400, 300, 0, name, sizeof name, "lists",
-                                                              "txt", flFiles | flCutAtDot));
+    auto* box = dialog->Insert(std::make_unique<TFileListBox>(
+        100, 100, 400, 300, 0, name, sizeof name, "lists", "txt", flFiles | flCutAtDot));
     {
         const TDrawingLock lock;
         dialog->SelectChild(box);

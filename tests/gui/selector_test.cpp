@@ -12,29 +12,31 @@
 namespace pelzo {
 namespace {
 
-std::unique_ptr<TItemNode> ThreeItems()
-{
+std::unique_ptr<TItemNode> ThreeItems() {
     return NewItem("~R~ed", -1, NewItem("~G~reen", -1, NewItem("~B~lue", -1)));
 }
 
 class SelectorTest : public test::GuiTest {
 protected:
-    void Build(std::int32_t choice)
-    {
+    void Build(std::int32_t choice) {
         radioValue = choice;
         auto dialog = std::make_unique<TDialog>(50, 50, 749, 549, 0);
-        first = dialog->Insert(std::make_unique<TTextButton>(60, 480, 200, 520, "Button", 0, 99, 1));
-        boxes = dialog->Insert(std::make_unique<TCheckBoxes>(60, 100, 360, 300, "", 0, bytes.data(),
-                                                             NewItem("~S~ound", -1, NewItem("~M~usic", -1))));
-        radios = dialog->Insert(std::make_unique<TRadioButtons>(400, 100, 700, 400, "Colour", 0, &radioValue,
-                                                                ThreeItems()));
+        first =
+            dialog->Insert(std::make_unique<TTextButton>(60, 480, 200, 520, "Button", 0, 99, 1));
+        boxes = dialog->Insert(
+            std::make_unique<TCheckBoxes>(60, 100, 360, 300, "", 0, bytes.data(),
+                                          NewItem("~S~ound", -1, NewItem("~M~usic", -1))));
+        radios = dialog->Insert(std::make_unique<TRadioButtons>(400, 100, 700, 400, "Colour", 0,
+                                                                &radioValue, ThreeItems()));
         {
             const TDrawingLock lock;
             dialog->SelectChild(first);
         }
         dialog_ = Push(std::move(dialog));
     }
-    TSelectorItem* Item(TGroup* group, int n) { return static_cast<TSelectorItem*>(group->ChildAt(n - 1)); }
+    TSelectorItem* Item(TGroup* group, int n) {
+        return static_cast<TSelectorItem*>(group->ChildAt(n - 1));
+    }
 
     std::array<std::uint8_t, 2> bytes{0, 7};
     std::int32_t radioValue = 0;
@@ -44,8 +46,7 @@ protected:
     TRadioButtons* radios = nullptr;
 };
 
-TEST_F(SelectorTest, LayoutPlacesOneItemPerTextWithAndWithoutTitle)
-{
+TEST_F(SelectorTest, LayoutPlacesOneItemPerTextWithAndWithoutTitle) {
     Build(2);
     ASSERT_EQ(boxes->ChildCount(), 2);
     ASSERT_EQ(radios->ChildCount(), 3);
@@ -67,8 +68,7 @@ TEST_F(SelectorTest, LayoutPlacesOneItemPerTextWithAndWithoutTitle)
     EXPECT_EQ(radios->Current(), radios->ChildAt(1)); // the chosen button is current
 }
 
-TEST_F(SelectorTest, CheckBoxesFlipTheirBytesByClickSpaceAndHotKey)
-{
+TEST_F(SelectorTest, CheckBoxesFlipTheirBytesByClickSpaceAndHotKey) {
     Build(1);
     // Any non-zero byte shows checked.
     EXPECT_FALSE(Item(boxes, 1)->Pressed());
@@ -96,8 +96,7 @@ TEST_F(SelectorTest, CheckBoxesFlipTheirBytesByClickSpaceAndHotKey)
     EXPECT_FALSE(Item(boxes, 2)->Focused());
 }
 
-TEST_F(SelectorTest, RadioGroupWithoutValidChoiceShowsNoneAndArrowsChooseWithoutWrapping)
-{
+TEST_F(SelectorTest, RadioGroupWithoutValidChoiceShowsNoneAndArrowsChooseWithoutWrapping) {
     for (const std::int32_t start : {0, 4}) {
         Build(start);
         for (int k = 1; k <= 3; ++k) {
@@ -127,8 +126,7 @@ TEST_F(SelectorTest, RadioGroupWithoutValidChoiceShowsNoneAndArrowsChooseWithout
     EXPECT_EQ(commands, (std::vector<int>{cmLineDown, cmLineDown, cmLineDown, cmLineUp}));
 }
 
-TEST_F(SelectorTest, ArrowsOfAnUnfocusedSelectorDoNothing)
-{
+TEST_F(SelectorTest, ArrowsOfAnUnfocusedSelectorDoNothing) {
     Build(1);
     Key(key::Down);
     Drain();
@@ -136,8 +134,7 @@ TEST_F(SelectorTest, ArrowsOfAnUnfocusedSelectorDoNothing)
     EXPECT_TRUE(commands.empty());
 }
 
-TEST_F(SelectorTest, DisablingTheChosenItemKeepsTheValueAndMovesCurrentToTheFirst)
-{
+TEST_F(SelectorTest, DisablingTheChosenItemKeepsTheValueAndMovesCurrentToTheFirst) {
     Build(3);
     radios->Focus();
     radios->EnableItem(3, false);
@@ -151,8 +148,7 @@ TEST_F(SelectorTest, DisablingTheChosenItemKeepsTheValueAndMovesCurrentToTheFirs
     EXPECT_EQ(radioValue, 2);
 }
 
-TEST_F(SelectorTest, MarksAndFramesAtFixedPixels)
-{
+TEST_F(SelectorTest, MarksAndFramesAtFixedPixels) {
     Build(2);
     radios->Focus();
     // The chosen diamond has its dot (radius 2, role 0) at the centre and its
@@ -172,8 +168,7 @@ TEST_F(SelectorTest, MarksAndFramesAtFixedPixels)
     EXPECT_EQ(Pixel(box->markLeft + 3, box->markBottom - 3), Role(roDarkFill));
 }
 
-TEST_F(SelectorTest, SingleCheckBoxDrawsNoFrame)
-{
+TEST_F(SelectorTest, SingleCheckBoxDrawsNoFrame) {
     std::uint8_t value = 1;
     auto dialog = std::make_unique<TDialog>(50, 50, 749, 549, dfNoCloseButton);
     auto* single = dialog->Insert(
@@ -185,8 +180,7 @@ TEST_F(SelectorTest, SingleCheckBoxDrawsNoFrame)
     EXPECT_NE(Pixel(item->markLeft - 1, item->markTop + 8), Role(roFocusFrame));
 }
 
-TEST_F(SelectorTest, FreeStandingCheckBoxOnACallersByte)
-{
+TEST_F(SelectorTest, FreeStandingCheckBoxOnACallersByte) {
     std::uint8_t flag = 0;
     auto dialog = std::make_unique<TDialog>(50, 50, 749, 549, 0);
     auto* box = dialog->Insert(std::make_unique<TCheckBox>(60, 100, 360, 130, "~D~emo", -1, &flag));

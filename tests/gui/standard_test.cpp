@@ -18,15 +18,13 @@ namespace {
 
 class StandardTest : public test::GuiTest {
 protected:
-    StandardTest()
-    {
+    StandardTest() {
         SetStringTable(TStringTable::FromBytes(test::MakeStringTable(
             {{{0, 3}, "~Y~es"}, {{0, 4}, "~N~o"}, {{0, 6}, "~O~K"}, {{0, 12}, "Pause"}})));
     }
     ~StandardTest() override { SetStringTable(nullptr); }
 
-    template <typename T> T* ChildOfType(TGroup& group, int nth = 0)
-    {
+    template <typename T> T* ChildOfType(TGroup& group, int nth = 0) {
         for (int i = 0; i < group.ChildCount(); ++i) {
             if (auto* child = dynamic_cast<T*>(group.ChildAt(i)); child != nullptr && nth-- == 0) {
                 return child;
@@ -37,16 +35,15 @@ protected:
 };
 
 // m = 800 / 64 = 12; s = 8 (the test font).
-TEST_F(StandardTest, MessageDialogSizesFromItsTextsAndCentres)
-{
+TEST_F(StandardTest, MessageDialogSizesFromItsTextsAndCentres) {
     struct Case {
         const char* title;
         std::string message;
         int halfWidth;
     };
     const Case cases[] = {
-        {"Hi", "Short", 144},                         // 24m
-        {"Hi", std::string(40, 'x'), 208},    // 320 + 8m = 416 wide
+        {"Hi", "Short", 144},              // 24m
+        {"Hi", std::string(40, 'x'), 208}, // 320 + 8m = 416 wide
     };
     for (const auto& c : cases) {
         const std::string& message = c.message;
@@ -58,14 +55,14 @@ TEST_F(StandardTest, MessageDialogSizesFromItsTextsAndCentres)
         auto* ok = ChildOfType<TTextButton>(dialog, 0);
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->Caption(), "~O~K");
-        EXPECT_EQ((Rect{ok->left, ok->top, ok->right, ok->bottom}), (Rect{304, 380 - 56, 496, 380 - 24}));
+        EXPECT_EQ((Rect{ok->left, ok->top, ok->right, ok->bottom}),
+                  (Rect{304, 380 - 56, 496, 380 - 24}));
         EXPECT_TRUE(ok->Focused());
         EXPECT_EQ(dialog.CloseButton()->right, dialog.right - 12);
     }
 }
 
-TEST_F(StandardTest, MessageDialogClosesOnEnterAndOnEsc)
-{
+TEST_F(StandardTest, MessageDialogClosesOnEnterAndOnEsc) {
     for (const int k : {key::Return, key::Escape}) {
         Push(std::make_unique<TMessageDialog>(400, 300, "Title", "Message", 0));
         Key(k, k);
@@ -74,18 +71,17 @@ TEST_F(StandardTest, MessageDialogClosesOnEnterAndOnEsc)
     }
 }
 
-TEST_F(StandardTest, QueryDialogWritesTheAnswerOnlyWhenAnswered)
-{
+TEST_F(StandardTest, QueryDialogWritesTheAnswerOnlyWhenAnswered) {
     struct Case {
         std::vector<int> keys;
         std::uint8_t expected;
     };
     const Case cases[] = {
-        {{key::Return}, 1},             // Yes has the focus
-        {{key::Tab, key::Return}, 0},   // Tab moves to No
-        {{'n'}, 0},                     // the caption's hot key
+        {{key::Return}, 1},           // Yes has the focus
+        {{key::Tab, key::Return}, 0}, // Tab moves to No
+        {{'n'}, 0},                   // the caption's hot key
         {{'y'}, 1},
-        {{key::Escape}, 7},             // left as the caller set it
+        {{key::Escape}, 7}, // left as the caller set it
     };
     for (const auto& c : cases) {
         std::uint8_t answer = 7;
@@ -101,8 +97,7 @@ TEST_F(StandardTest, QueryDialogWritesTheAnswerOnlyWhenAnswered)
     }
 }
 
-TEST_F(StandardTest, NameDialogKeepsTypedTextOnlyWhenConfirmed)
-{
+TEST_F(StandardTest, NameDialogKeepsTypedTextOnlyWhenConfirmed) {
     struct Case {
         std::vector<int> keys;
         std::string expected;
@@ -111,7 +106,7 @@ TEST_F(StandardTest, NameDialogKeepsTypedTextOnlyWhenConfirmed)
     const Case cases[] = {
         {{'a', 'b', key::Return}, "ab", false},
         {{'a', 'b', key::Escape}, "", false},
-        {{key::Return}, "", true},     // an empty name is not confirmed
+        {{key::Return}, "", true}, // an empty name is not confirmed
         {{'a', key::Backspace, key::Return}, "", true},
     };
     for (const auto& c : cases) {
@@ -130,8 +125,7 @@ TEST_F(StandardTest, NameDialogKeepsTypedTextOnlyWhenConfirmed)
     }
 }
 
-TEST_F(StandardTest, NameDialogOkButtonConfirmsAndIsCentredEvenWithoutPrompt)
-{
+TEST_F(StandardTest, NameDialogOkButtonConfirmsAndIsCentredEvenWithoutPrompt) {
     char name[21] = "";
     auto* dialog = Push(std::make_unique<TGetNameDialog>(400, 300, "", name, 20, 0));
     // h = 7m = 84, o = (24 + 120) / 2 = 72.
@@ -148,10 +142,10 @@ TEST_F(StandardTest, NameDialogOkButtonConfirmsAndIsCentredEvenWithoutPrompt)
     EXPECT_NE(std::find(commands.begin(), commands.end(), cmNameConfirmed), commands.end());
 }
 
-TEST_F(StandardTest, PauseDialogSavesAtConstructionAndCloses)
-{
+TEST_F(StandardTest, PauseDialogSavesAtConstructionAndCloses) {
     Screen().Clear(26);
-    auto pause = std::make_unique<TPauseDialog>(300, 250, 500, 350, dfSaveBackground | dfNoCloseButton);
+    auto pause =
+        std::make_unique<TPauseDialog>(300, 250, 500, 350, dfSaveBackground | dfNoCloseButton);
     EXPECT_TRUE(pause->HasSavedBackground());
     EXPECT_EQ(pause->CloseButton(), nullptr);
     Screen().Clear(4); // the saved copy was taken before this

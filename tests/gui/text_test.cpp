@@ -12,8 +12,7 @@ namespace {
 
 class TextTest : public test::GuiTest {};
 
-TEST_F(TextTest, StaticTextBoundsFollowTheTextWithoutMarkers)
-{
+TEST_F(TextTest, StaticTextBoundsFollowTheTextWithoutMarkers) {
     // The test font is 8 pixels per character and 8 high.
     struct Case {
         std::uint32_t options;
@@ -21,8 +20,10 @@ TEST_F(TextTest, StaticTextBoundsFollowTheTextWithoutMarkers)
         Rect expected;
     };
     const Case cases[] = {
-        {tfCentred | tfVCentred, "wide text here", {114, 96, 226, 104}}, // grows beyond 150..190 both ways
-        {tfCentred | tfVCentred, "~a~bc", {158, 96, 182, 104}},          // measured without the markers
+        {tfCentred | tfVCentred,
+         "wide text here",
+         {114, 96, 226, 104}},                                  // grows beyond 150..190 both ways
+        {tfCentred | tfVCentred, "~a~bc", {158, 96, 182, 104}}, // measured without the markers
         {0, "abc", {150, 80, 175, 88}},
         {tfRight | tfBottom, "abcd", {157, 112, 190, 120}},
     };
@@ -33,8 +34,7 @@ TEST_F(TextTest, StaticTextBoundsFollowTheTextWithoutMarkers)
     }
 }
 
-TEST_F(TextTest, StaticTextColoursAndHiddenOption)
-{
+TEST_F(TextTest, StaticTextColoursAndHiddenOption) {
     TGroup group(0, 0, 399, 299, 0);
     group.state &= ~sfFramed;
     group.Redraw();
@@ -49,12 +49,13 @@ TEST_F(TextTest, StaticTextColoursAndHiddenOption)
     EXPECT_EQ(Pixel(12, 51), Role(roFace));
 }
 
-TEST_F(TextTest, LabelFocusesItsControlUnlessTheControlIsDisabled)
-{
+TEST_F(TextTest, LabelFocusesItsControlUnlessTheControlIsDisabled) {
     auto dialog = std::make_unique<TDialog>(100, 100, 499, 399, 0);
     auto* first = dialog->Insert(std::make_unique<TTextButton>(120, 300, 200, 340, "One", 0, 1, 1));
-    auto* target = dialog->Insert(std::make_unique<TTextButton>(210, 300, 290, 340, "Two", 0, 2, 1));
-    auto* label = dialog->Insert(std::make_unique<TLabel>(210, 260, 290, 280, "~N~ame", -1, target, 0));
+    auto* target =
+        dialog->Insert(std::make_unique<TTextButton>(210, 300, 290, 340, "Two", 0, 2, 1));
+    auto* label =
+        dialog->Insert(std::make_unique<TLabel>(210, 260, 290, 280, "~N~ame", -1, target, 0));
     dialog->SelectChild(first);
     Push(std::move(dialog));
     EXPECT_FALSE(label->Has(sfSelectable));
@@ -76,14 +77,13 @@ TEST_F(TextTest, LabelFocusesItsControlUnlessTheControlIsDisabled)
 
 class MenuTest : public test::GuiTest {
 protected:
-    MenuTest()
-    {
+    MenuTest() {
         TMenu::SetMenuRect(Rect{12, 12, 787, 587});
         auto menu = std::make_unique<TMenu>();
         for (int i = 0; i < 3; ++i) {
             static const char* const texts[] = {"~P~lay", "~E~dit", "~Q~uit"};
-            lines[i] = menu->Insert(
-                std::make_unique<TMenuLine>(200, 200 + 40 * i, 600, 230 + 40 * i, texts[i], -1, 300 + i, 1));
+            lines[i] = menu->Insert(std::make_unique<TMenuLine>(
+                200, 200 + 40 * i, 600, 230 + 40 * i, texts[i], -1, 300 + i, 1));
         }
         after = menu->Insert(std::make_unique<TTextButton>(200, 400, 600, 440, "Other", 0, 399, 1));
         {
@@ -97,8 +97,7 @@ protected:
     TTextButton* after = nullptr;
 };
 
-TEST_F(MenuTest, ArrowsMoveTheBarAndStopAtTheLastMenuLine)
-{
+TEST_F(MenuTest, ArrowsMoveTheBarAndStopAtTheLastMenuLine) {
     EXPECT_EQ(Pixel(210, 205), Role(roDarkFill)); // the focused bar is black
     EXPECT_EQ(Pixel(210, 245), Role(roFace));
     Key(key::Down);
@@ -117,8 +116,7 @@ TEST_F(MenuTest, ArrowsMoveTheBarAndStopAtTheLastMenuLine)
     EXPECT_EQ(commands, (std::vector<int>{cmLineDown, cmLineDown, cmLineDown, cmLineUp}));
 }
 
-TEST_F(MenuTest, RepeatTicksMoveOneLineEach)
-{
+TEST_F(MenuTest, RepeatTicksMoveOneLineEach) {
     TEvent held = At(0, 0);
     held.keyState = ksHeld | ksRepeat;
     held.sym = held.key = key::Down;
@@ -131,8 +129,7 @@ TEST_F(MenuTest, RepeatTicksMoveOneLineEach)
     EXPECT_EQ(menu_->Current(), lines[1]);
 }
 
-TEST_F(MenuTest, ChoosingByEnterHotKeyAndPointer)
-{
+TEST_F(MenuTest, ChoosingByEnterHotKeyAndPointer) {
     Key(key::Return, 13);
     Drain();
     Key('q');
@@ -147,8 +144,7 @@ TEST_F(MenuTest, ChoosingByEnterHotKeyAndPointer)
     EXPECT_EQ(commands, (std::vector<int>{300, 302, 301}));
 }
 
-TEST_F(MenuTest, CloseButtonPostsFiveAndTheMenuStays)
-{
+TEST_F(MenuTest, CloseButtonPostsFiveAndTheMenuStays) {
     EXPECT_EQ(menu_->left, 12);
     EXPECT_EQ(menu_->bottom, 587);
     Key(key::Escape, 27);

@@ -16,8 +16,7 @@ struct RelativeCase {
     Rect expected;
 };
 
-TEST(RelativeRect, OffsetsCountFromTheNearEdgeOrBackFromTheFarOne)
-{
+TEST(RelativeRect, OffsetsCountFromTheNearEdgeOrBackFromTheFarOne) {
     TGroup group(100, 200, 399, 499, 0);
     const RelativeCase cases[] = {
         {0, 0, 0, 0, {100, 200, 399, 499}},
@@ -26,15 +25,15 @@ TEST(RelativeRect, OffsetsCountFromTheNearEdgeOrBackFromTheFarOne)
         {5, -20, 50, 0, {105, 479, 150, 499}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(group.RelativeRect(c.a, c.b, c.c, c.d), c.expected) << c.a << "," << c.b << "," << c.c << "," << c.d;
+        EXPECT_EQ(group.RelativeRect(c.a, c.b, c.c, c.d), c.expected)
+            << c.a << "," << c.b << "," << c.c << "," << c.d;
     }
     const Rect square = group.RelativeRect(-40, 10, -10, 40);
     EXPECT_EQ(square.Width(), 31);
     EXPECT_EQ(square.Height(), 31);
 }
 
-TEST(HotKeys, MarkedLetterAndMatchingBySymbolOrCharacter)
-{
+TEST(HotKeys, MarkedLetterAndMatchingBySymbolOrCharacter) {
     EXPECT_EQ(HotKeyOf("~O~K"), 'o');
     EXPECT_EQ(HotKeyOf("Sa~v~e"), 'v');
     EXPECT_EQ(HotKeyOf("plain"), 0);
@@ -46,30 +45,30 @@ TEST(HotKeys, MarkedLetterAndMatchingBySymbolOrCharacter)
         bool matches;
     };
     const Case cases[] = {
-        {'O', 'o', 'O', true},          // a capital matches the key whatever the shift state
+        {'O', 'o', 'O', true}, // a capital matches the key whatever the shift state
         {'o', 'o', 'o', true},
-        {'o', 'p', 'o', false},         // letters go by the key symbol, not the typed character
-        {'1', '1', '!', false},         // other hot keys go by the typed character
+        {'o', 'p', 'o', false}, // letters go by the key symbol, not the typed character
+        {'1', '1', '!', false}, // other hot keys go by the typed character
         {'!', '1', '!', true},
-        {13, key::Return, 13, true},    // Enter
-        {13, key::KpEnter, 13, true},   // keypad enter types 13 too
+        {13, key::Return, 13, true},  // Enter
+        {13, key::KpEnter, 13, true}, // keypad enter types 13 too
         {27, key::Escape, 27, true},
         {-1, 'a', 'a', false},
-        {0, 0, 0, false},               // 0 is no hot key
+        {0, 0, 0, false}, // 0 is no hot key
     };
     for (const auto& c : cases) {
         TEvent e;
         e.keyState = ksPressed;
         e.sym = c.sym;
         e.key = c.key;
-        EXPECT_EQ(MatchesHotKey(e, c.letter), c.matches) << c.letter << " sym " << c.sym << " key " << c.key;
+        EXPECT_EQ(MatchesHotKey(e, c.letter), c.matches)
+            << c.letter << " sym " << c.sym << " key " << c.key;
     }
 }
 
 class ViewTest : public GuiTest {};
 
-TEST_F(ViewTest, SquareBevelEdgesFaceCornersAndOutline)
-{
+TEST_F(ViewTest, SquareBevelEdgesFaceCornersAndOutline) {
     TView view(10, 20, 49, 59, 0);
     view.state &= ~sfFramed;
     view.Redraw();
@@ -97,8 +96,7 @@ TEST_F(ViewTest, SquareBevelEdgesFaceCornersAndOutline)
     EXPECT_EQ(Pixel(30, 58), Role(roLight));
 }
 
-TEST_F(ViewTest, FocusFrameColourFollowsFocusAndActivity)
-{
+TEST_F(ViewTest, FocusFrameColourFollowsFocusAndActivity) {
     TGroup group(0, 0, 199, 199, 0);
     group.state &= ~(sfSelectable | sfFramed);
     auto* view = group.Insert(std::make_unique<TView>(20, 20, 80, 80, 0));
@@ -113,8 +111,7 @@ TEST_F(ViewTest, FocusFrameColourFollowsFocusAndActivity)
     EXPECT_EQ(Pixel(20, 40), Role(roFace));
 }
 
-TEST_F(ViewTest, PointerHoverAndPressFocusRules)
-{
+TEST_F(ViewTest, PointerHoverAndPressFocusRules) {
     TGroup group(0, 0, 199, 199, 0);
     auto* thin = group.Insert(std::make_unique<TView>(10, 10, 10, 50, 0));
     auto* disabled = group.Insert(std::make_unique<TView>(30, 10, 60, 50, 0));
@@ -147,12 +144,13 @@ TEST_F(ViewTest, PointerHoverAndPressFocusRules)
 class DialogTest : public GuiTest {
 protected:
     // A dialog with its close button and three text buttons, the middle one disabled.
-    TDialog* MakeDialog(std::uint32_t options = 0)
-    {
+    TDialog* MakeDialog(std::uint32_t options = 0) {
         auto dialog = std::make_unique<TDialog>(100, 100, 499, 399, options);
-        a = dialog->Insert(std::make_unique<TTextButton>(120, 300, 200, 340, "~A~lpha", -1, 101, 1));
+        a = dialog->Insert(
+            std::make_unique<TTextButton>(120, 300, 200, 340, "~A~lpha", -1, 101, 1));
         b = dialog->Insert(std::make_unique<TTextButton>(210, 300, 290, 340, "~B~eta", -1, 102, 1));
-        c = dialog->Insert(std::make_unique<TTextButton>(300, 300, 380, 340, "~G~amma", -1, 103, 1));
+        c = dialog->Insert(
+            std::make_unique<TTextButton>(300, 300, 380, 340, "~G~amma", -1, 103, 1));
         b->state &= ~sfEnabled;
         {
             const TDrawingLock lock;
@@ -165,8 +163,7 @@ protected:
     TTextButton* c = nullptr;
 };
 
-TEST_F(DialogTest, TabAndShiftTabPostNextAndPreviousAndWrap)
-{
+TEST_F(DialogTest, TabAndShiftTabPostNextAndPreviousAndWrap) {
     TDialog* dialog = MakeDialog();
     Key(key::Tab, 9, 0, false);
     EXPECT_EQ(PendingCommands(), 1U);
@@ -185,8 +182,7 @@ TEST_F(DialogTest, TabAndShiftTabPostNextAndPreviousAndWrap)
     EXPECT_EQ(commands, (std::vector<int>{cmNext, cmNext, cmPrevious, cmPrevious}));
 }
 
-TEST_F(DialogTest, WrapStopsWhenTheFirstChildCannotBeSelected)
-{
+TEST_F(DialogTest, WrapStopsWhenTheFirstChildCannotBeSelected) {
     auto dialog = std::make_unique<TDialog>(100, 100, 499, 399, dfNoCloseButton);
     dialog->Insert(std::make_unique<TStaticText>(110, 110, 300, 130, "title", 0));
     auto* first = dialog->Insert(std::make_unique<TTextButton>(120, 300, 200, 340, "One", 0, 1, 1));
@@ -202,8 +198,7 @@ TEST_F(DialogTest, WrapStopsWhenTheFirstChildCannotBeSelected)
 }
 
 // Pixels of role `role` inside the rectangle.
-int CountRole(const test::GuiTest& t, const TScreen& screen, const Rect& r, std::uint32_t pixel)
-{
+int CountRole(const test::GuiTest& t, const TScreen& screen, const Rect& r, std::uint32_t pixel) {
     (void)t;
     int n = 0;
     for (int y = r.y1; y <= r.y2; ++y) {
@@ -214,8 +209,7 @@ int CountRole(const test::GuiTest& t, const TScreen& screen, const Rect& r, std:
     return n;
 }
 
-TEST_F(DialogTest, PushingGreysTheDialogBelowAndPoppingRestoresIt)
-{
+TEST_F(DialogTest, PushingGreysTheDialogBelowAndPoppingRestoresIt) {
     TDialog* first = MakeDialog();
     const Rect button{a->left, a->top, a->right, a->bottom};
     EXPECT_GT(CountRole(*this, Screen(), button, Role(roHotActive)), 0);
@@ -245,8 +239,7 @@ TEST_F(DialogTest, PushingGreysTheDialogBelowAndPoppingRestoresIt)
     EXPECT_GT(CountRole(*this, Screen(), button, Role(roHotActive)), 0);
 }
 
-TEST_F(DialogTest, SavedBackgroundIsPutBackExactly)
-{
+TEST_F(DialogTest, SavedBackgroundIsPutBackExactly) {
     // A pattern under the dialog's area.
     for (int y = 80; y < 420; ++y) {
         for (int x = 80; x < 520; ++x) {
@@ -278,8 +271,7 @@ TEST_F(DialogTest, SavedBackgroundIsPutBackExactly)
     EXPECT_EQ(Pixel(99, 99), Screen().MapColour(9));
 }
 
-TEST_F(DialogTest, StackedSavedBackgroundsUnwindTopFirst)
-{
+TEST_F(DialogTest, StackedSavedBackgroundsUnwindTopFirst) {
     Screen().Clear(22);
     Push(std::make_unique<TDialog>(100, 100, 499, 399, dfSaveBackground));
     Push(std::make_unique<TDialog>(200, 200, 599, 499, dfSaveBackground));
@@ -290,8 +282,7 @@ TEST_F(DialogTest, StackedSavedBackgroundsUnwindTopFirst)
     EXPECT_EQ(Pixel(550, 450), Screen().MapColour(22));
 }
 
-TEST_F(DialogTest, LockedSetStatePaintsNothingAndUnlockDoesNotRepaint)
-{
+TEST_F(DialogTest, LockedSetStatePaintsNothingAndUnlockDoesNotRepaint) {
     TGroup group(10, 10, 110, 110, 0);
     group.state &= ~sfFramed;
     LockDrawing();
@@ -304,8 +295,7 @@ TEST_F(DialogTest, LockedSetStatePaintsNothingAndUnlockDoesNotRepaint)
     EXPECT_EQ(Pixel(50, 50), Role(roFaceInactive));
 }
 
-TEST_F(DialogTest, CloseButtonSitsTopRightAndDrawsItsCross)
-{
+TEST_F(DialogTest, CloseButtonSitsTopRightAndDrawsItsCross) {
     TDialog* dialog = MakeDialog();
     TCloseButton* close = dialog->CloseButton();
     ASSERT_NE(close, nullptr);
@@ -320,19 +310,18 @@ TEST_F(DialogTest, CloseButtonSitsTopRightAndDrawsItsCross)
     EXPECT_EQ(Pixel(close->left + 8, close->top + 9), Role(roDarkFill)); // two pixels thick
     EXPECT_EQ(Pixel(close->right - 8, close->top + 8), Role(roDarkFill));
     EXPECT_EQ(Pixel(close->left + 8, close->bottom - 8), Role(roDarkFill));
-    EXPECT_EQ(Pixel((close->left + close->right) / 2, (close->top + close->bottom) / 2), Role(roDarkFill));
+    EXPECT_EQ(Pixel((close->left + close->right) / 2, (close->top + close->bottom) / 2),
+              Role(roDarkFill));
     EXPECT_EQ(Pixel((close->left + close->right) / 2, close->top + 5), Role(roFace));
 }
 
-TEST_F(DialogTest, CloseButtonWithNonSquareBoundsBecomesSquare)
-{
+TEST_F(DialogTest, CloseButtonWithNonSquareBoundsBecomesSquare) {
     TCloseButton close(10, 10, 40, 90, 27, cmClose, 0);
     close.Redraw();
     EXPECT_EQ(close.bottom, 40);
 }
 
-TEST_F(DialogTest, SubDialogGoesOnTheSameContext)
-{
+TEST_F(DialogTest, SubDialogGoesOnTheSameContext) {
     TDialog* first = MakeDialog();
     auto second = std::make_unique<TDialog>(150, 150, 250, 250, 0);
     TDialog* raw = second.get();
@@ -353,8 +342,7 @@ namespace {
 // The whole path through the program's own loop: SDL key events become
 // records, Tab posts 11, the command comes back a turn later and moves the
 // focus; Esc closes the dialog through command 4.
-TEST(DialogLoop, TabAndEscThroughTheMainLoop)
-{
+TEST(DialogLoop, TabAndEscThroughTheMainLoop) {
     test::LoopHarness harness;
     auto screen = TScreen::Create();
     ASSERT_NE(screen, nullptr);
