@@ -2,6 +2,7 @@
 #include "base/TJoinFile.h"
 #include "core/Commands.h"
 #include "gui/TDialog.h"
+#include "gui/TImage.h"
 #include "gui/TImageButton.h"
 #include "gui/TTextButton.h"
 #include "tests/core/TempFolder.h"
@@ -196,6 +197,22 @@ TEST_F(ImageButtonTest, MissingPictureDrawsTheBevelOnly) {
     EXPECT_EQ(button.Image(), nullptr);
     button.Redraw();
     EXPECT_EQ(Pixel(120, 120), Role(roFace));
+}
+
+TEST_F(ImageButtonTest, ImageIsSunkenUnselectableAndGreysOutLikeTheButton)
+{
+    TImage image(300, 100, 339, 139, 0, 4, 10);
+    EXPECT_FALSE(image.CanSelect());
+    image.Redraw();
+    EXPECT_EQ(Pixel(320, 120), Screen().MapColour(15));
+    EXPECT_EQ(Pixel(320, 101), Role(roDark)); // sunken: the top edge is dark
+    image.SetState(sfActive, false);
+    EXPECT_EQ(Pixel(321, 120), Role(roDarkFill));
+    TImage plain(400, 100, 439, 139, bfNoBevel | bfOpaque, 4, 10);
+    plain.state &= ~sfActive;
+    plain.Redraw();
+    EXPECT_EQ(Pixel(421, 120), Screen().MapColour(15)); // no bevel: no dither either
+    EXPECT_NE(Pixel(415, 115), 0U);                     // opaque: the key colour shows
 }
 
 } // namespace
