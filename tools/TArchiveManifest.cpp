@@ -23,7 +23,9 @@ constexpr std::size_t kMaxNameLength = 14;
 
 TArchiveManifest::Result TArchiveManifest::Parse(std::string_view text, std::string_view fileName) {
     Result result;
-    const auto where = [&](std::size_t line) { return std::string(fileName) + ":" + std::to_string(line) + ": "; };
+    const auto where = [&](std::size_t line) {
+        return std::string(fileName) + ":" + std::to_string(line) + ": ";
+    };
     std::istringstream in{std::string(text)};
     std::string line;
     std::size_t number = 0;
@@ -40,11 +42,13 @@ TArchiveManifest::Result TArchiveManifest::Parse(std::string_view text, std::str
             continue;
         }
         if (!ParseU16(type, entry.type) || !ParseU16(position, entry.position)) {
-            result.errors.push_back(where(number) + "type and position must be numbers up to 65535");
+            result.errors.push_back(where(number) +
+                                    "type and position must be numbers up to 65535");
             continue;
         }
         if (name.size() > kMaxNameLength) {
-            result.errors.push_back(where(number) + "name \"" + name + "\" is longer than 14 characters");
+            result.errors.push_back(where(number) + "name \"" + name +
+                                    "\" is longer than 14 characters");
             continue;
         }
         entry.name = std::move(name);
@@ -52,9 +56,10 @@ TArchiveManifest::Result TArchiveManifest::Parse(std::string_view text, std::str
         result.entries.push_back(std::move(entry));
     }
 
-    std::stable_sort(result.entries.begin(), result.entries.end(), [](const Entry& a, const Entry& b) {
-        return a.type != b.type ? a.type < b.type : a.position < b.position;
-    });
+    std::stable_sort(result.entries.begin(), result.entries.end(),
+                     [](const Entry& a, const Entry& b) {
+                         return a.type != b.type ? a.type < b.type : a.position < b.position;
+                     });
     // Every type's positions must be exactly 0..n-1.
     std::uint16_t expected = 0;
     for (std::size_t i = 0; i < result.entries.size(); ++i) {
@@ -65,8 +70,9 @@ TArchiveManifest::Result TArchiveManifest::Parse(std::string_view text, std::str
             result.errors.push_back(where(e.line) + "entry (" + std::to_string(e.type) + "," +
                                     std::to_string(e.position) + ") is listed twice");
         } else if (e.position > expected) {
-            result.errors.push_back(where(e.line) + "type " + std::to_string(e.type) + " has no entry at position " +
-                                    std::to_string(expected) + "; fill the gap so later positions address right");
+            result.errors.push_back(where(e.line) + "type " + std::to_string(e.type) +
+                                    " has no entry at position " + std::to_string(expected) +
+                                    "; fill the gap so later positions address right");
             expected = static_cast<std::uint16_t>(e.position + 1);
         } else {
             ++expected;

@@ -9,12 +9,14 @@ namespace pelzo {
 
 namespace {
 
-bool IsControl(unsigned code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
+bool IsControl(unsigned code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> TBitmapFontBuilder::Build(TTF_Font& font, std::uint8_t first,
-                                                                   std::uint8_t last) {
+std::optional<std::vector<std::uint8_t>>
+TBitmapFontBuilder::Build(TTF_Font& font, std::uint8_t first, std::uint8_t last) {
     if (last < first)
         return std::nullopt;
     const int height = TTF_FontHeight(&font);
@@ -36,7 +38,8 @@ std::optional<std::vector<std::uint8_t>> TBitmapFontBuilder::Build(TTF_Font& fon
         // character's advance and as tall as the font, so glyphs line up on
         // a common baseline exactly as the TrueType font would draw them.
         const std::array<char, 2> text{static_cast<char>(static_cast<unsigned char>(code)), '\0'};
-        SurfacePtr rendered{TTF_RenderText_Solid(&font, text.data(), SDL_Color{255, 255, 255, 255})};
+        SurfacePtr rendered{
+            TTF_RenderText_Solid(&font, text.data(), SDL_Color{255, 255, 255, 255})};
         if (!rendered) {
             // SDL_ttf refuses to render a character of no width (the soft
             // hyphen); that is an empty glyph, anything else a failure.
@@ -63,7 +66,8 @@ std::optional<std::vector<std::uint8_t>> TBitmapFontBuilder::Build(TTF_Font& fon
                     // Solid rendering gives two colours; the ink is the light one.
                     const bool ink = (argb & 0x00FFFFFF) != 0 && (argb >> 24) != 0;
                     if (ink)
-                        row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+                        row[static_cast<std::size_t>(x / 8)] |=
+                            static_cast<std::uint8_t>(0x80 >> (x % 8));
                 }
             }
             glyphs.insert(glyphs.end(), row.begin(), row.end());

@@ -27,8 +27,8 @@ public:
     // as nothing. nullopt when a glyph cannot be rendered, a glyph is wider
     // than 255 pixels, the font is taller than 255 rows, or the glyphs need
     // more than the 16-bit offsets can address.
-    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> Build(TTF_Font& font, std::uint8_t first,
-                                                                        std::uint8_t last);
+    [[nodiscard]] static std::optional<std::vector<std::uint8_t>>
+    Build(TTF_Font& font, std::uint8_t first, std::uint8_t last);
 };
 
 } // namespace pelzo

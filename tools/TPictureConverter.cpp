@@ -16,11 +16,16 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-std::uint32_t Pack(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
-Rgb Unpack(std::uint32_t v) {
-    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+std::uint32_t Pack(Rgb c) {
+    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }
-Rgb ToRgb(SDL_Color c) { return {c.r, c.g, c.b}; }
+Rgb Unpack(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v)};
+}
+Rgb ToRgb(SDL_Color c) {
+    return {c.r, c.g, c.b};
+}
 
 std::uint8_t Blend(std::uint8_t top, std::uint8_t under, std::uint8_t alpha) {
     return static_cast<std::uint8_t>((top * alpha + under * (255 - alpha) + 127) / 255);
@@ -40,7 +45,8 @@ int Distance(Rgb a, Rgb b) {
 }
 
 // Median cut over the distinct colours weighted by their pixel counts.
-std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t>& histogram, std::size_t wanted) {
+std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t>& histogram,
+                           std::size_t wanted) {
     struct Entry {
         Rgb colour;
         std::uint32_t count;
@@ -50,12 +56,15 @@ std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t
     for (const auto& [packed, count] : histogram)
         all.push_back({Unpack(packed), count});
     // Sort once so results do not depend on hash order.
-    std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return Pack(a.colour) < Pack(b.colour); });
+    std::sort(all.begin(), all.end(),
+              [](const Entry& a, const Entry& b) { return Pack(a.colour) < Pack(b.colour); });
 
     struct Box {
         std::size_t begin, end;
     };
-    const auto channel = [](const Rgb& c, int axis) { return axis == 0 ? c.r : axis == 1 ? c.g : c.b; };
+    const auto channel = [](const Rgb& c, int axis) {
+        return axis == 0 ? c.r : axis == 1 ? c.g : c.b;
+    };
     const auto widest = [&](const Box& box, int& axis) {
         int best = -1;
         for (int a = 0; a < 3; ++a) {
@@ -95,8 +104,11 @@ std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t
         if (pick == boxes.size())
             break;
         const Box box = boxes[pick];
-        std::sort(all.begin() + static_cast<std::ptrdiff_t>(box.begin), all.begin() + static_cast<std::ptrdiff_t>(box.end),
-                  [&](const Entry& a, const Entry& b) { return channel(a.colour, pickAxis) < channel(b.colour, pickAxis); });
+        std::sort(all.begin() + static_cast<std::ptrdiff_t>(box.begin),
+                  all.begin() + static_cast<std::ptrdiff_t>(box.end),
+                  [&](const Entry& a, const Entry& b) {
+                      return channel(a.colour, pickAxis) < channel(b.colour, pickAxis);
+                  });
         long long total = 0;
         for (std::size_t i = box.begin; i < box.end; ++i)
             total += all[i].count;
@@ -133,7 +145,8 @@ std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t
 TPictureConverter::Result TPictureConverter::Convert(SDL_Surface& source, const Options& options) {
     if (options.depth != 8 && options.depth != 24)
         return {nullptr, "depth must be 8 or 24"};
-    if (options.key == Key::Index && (options.depth != 8 || options.keyIndex < 0 || options.keyIndex > 255))
+    if (options.key == Key::Index &&
+        (options.depth != 8 || options.keyIndex < 0 || options.keyIndex > 255))
         return {nullptr, "a palette-index key needs an 8-bit picture and an index 0..255"};
     if (options.widthMultiple < 1)
         return {nullptr, "width multiple must be at least 1"};
@@ -142,18 +155,22 @@ TPictureConverter::Result TPictureConverter::Convert(SDL_Surface& source, const 
     if (!rgba)
         return {nullptr, SDL_GetError()};
     const int height = rgba->h;
-    const int width = (rgba->w + options.widthMultiple - 1) / options.widthMultiple * options.widthMultiple;
+    const int width =
+        (rgba->w + options.widthMultiple - 1) / options.widthMultiple * options.widthMultiple;
     if (width <= 0 || height <= 0)
         return {nullptr, "empty picture"};
 
     const bool keyed = options.key != Key::None;
     const Rgb key = ToRgb(options.keyColour);
     // Figure colours per pixel; nullopt = transparent.
-    std::vector<std::optional<Rgb>> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::vector<std::optional<Rgb>> pixels(static_cast<std::size_t>(width) *
+                                           static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < width; ++x) {
-            auto& out = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            auto& out = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)];
             if (x >= rgba->w) {
                 if (!keyed)
                     out = ToRgb(options.background);
@@ -163,10 +180,12 @@ TPictureConverter::Result TPictureConverter::Convert(SDL_Surface& source, const 
             const std::uint8_t alpha = p[3];
             if (!keyed) {
                 const Rgb under = ToRgb(options.background);
-                out = Rgb{Blend(p[0], under.r, alpha), Blend(p[1], under.g, alpha), Blend(p[2], under.b, alpha)};
+                out = Rgb{Blend(p[0], under.r, alpha), Blend(p[1], under.g, alpha),
+                          Blend(p[2], under.b, alpha)};
             } else if (alpha >= options.alphaThreshold) {
                 const Rgb under = ToRgb(options.matte);
-                out = AvoidKey(Rgb{Blend(p[0], under.r, alpha), Blend(p[1], under.g, alpha), Blend(p[2], under.b, alpha)},
+                out = AvoidKey(Rgb{Blend(p[0], under.r, alpha), Blend(p[1], under.g, alpha),
+                                   Blend(p[2], under.b, alpha)},
                                key);
             }
         }
@@ -183,9 +202,12 @@ TPictureConverter::Result TPictureConverter::Convert(SDL_Surface& source, const 
         if (!out)
             return {nullptr, SDL_GetError()};
         for (int y = 0; y < height; ++y) {
-            auto* row = static_cast<std::uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch;
+            auto* row = static_cast<std::uint8_t*>(out->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * out->pitch;
             for (int x = 0; x < width; ++x) {
-                const auto& px = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+                const auto& px =
+                    pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)];
                 const Rgb c = px.value_or(key);
                 row[x * 3] = c.r;
                 row[x * 3 + 1] = c.g;
@@ -219,7 +241,8 @@ TPictureConverter::Result TPictureConverter::Convert(SDL_Surface& source, const 
     for (std::size_t i = 0; i < colours.size(); ++i) {
         if (slot == keySlot)
             ++slot;
-        palette[static_cast<std::size_t>(slot)] = SDL_Color{colours[i].r, colours[i].g, colours[i].b, 255};
+        palette[static_cast<std::size_t>(slot)] =
+            SDL_Color{colours[i].r, colours[i].g, colours[i].b, 255};
         slotOf[i] = slot++;
     }
     palette[static_cast<std::size_t>(keySlot)] = SDL_Color{key.r, key.g, key.b, 255};
@@ -229,9 +252,11 @@ TPictureConverter::Result TPictureConverter::Convert(SDL_Surface& source, const 
         return {nullptr, SDL_GetError()};
     std::unordered_map<std::uint32_t, std::uint8_t> nearest;
     for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<std::uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch;
+        auto* row =
+            static_cast<std::uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch;
         for (int x = 0; x < width; ++x) {
-            const auto& px = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            const auto& px = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                    static_cast<std::size_t>(x)];
             if (!px) {
                 row[x] = static_cast<std::uint8_t>(keySlot);
                 continue;

@@ -37,11 +37,20 @@ std::optional<std::string> Unescape(std::string_view s) {
         if (++i == s.size())
             return std::nullopt;
         switch (s[i]) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 's': out += ' '; break;
-        case '\\': out += '\\'; break;
-        default: return std::nullopt;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 's':
+            out += ' ';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return out;
@@ -108,7 +117,8 @@ std::optional<std::string> TStringTableCompiler::ToLatin1(std::string_view utf8)
     return out;
 }
 
-TStringTableCompiler::Source TStringTableCompiler::Parse(std::string_view utf8, std::string_view fileName) {
+TStringTableCompiler::Source TStringTableCompiler::Parse(std::string_view utf8,
+                                                         std::string_view fileName) {
     Source result;
     std::size_t lineNumber = 0;
     std::size_t pos = 0;
@@ -141,8 +151,9 @@ TStringTableCompiler::Source TStringTableCompiler::Parse(std::string_view utf8, 
         }
         const auto latin1 = ToLatin1(*text);
         if (!latin1) {
-            result.errors.push_back(where + "text " + IdText(*key) +
-                                    " has a character that ISO 8859-1 cannot show (or is not UTF-8)");
+            result.errors.push_back(
+                where + "text " + IdText(*key) +
+                " has a character that ISO 8859-1 cannot show (or is not UTF-8)");
             continue;
         }
         if (!result.texts.emplace(*key, *latin1).second)
@@ -151,7 +162,8 @@ TStringTableCompiler::Source TStringTableCompiler::Parse(std::string_view utf8, 
     return result;
 }
 
-std::vector<std::uint8_t> TStringTableCompiler::Encode(const std::map<std::uint32_t, std::string>& texts) {
+std::vector<std::uint8_t>
+TStringTableCompiler::Encode(const std::map<std::uint32_t, std::string>& texts) {
     ByteWriter out;
     out.U32(static_cast<std::uint32_t>(texts.size()));
     // std::map orders unsigned keys ascending, which is the order the
@@ -169,27 +181,28 @@ std::vector<std::uint8_t> TStringTableCompiler::Encode(const std::map<std::uint3
     return out.Take();
 }
 
-std::vector<std::string> TStringTableCompiler::Compare(const std::map<std::uint32_t, std::string>& first,
-                                                       std::string_view firstName,
-                                                       const std::map<std::uint32_t, std::string>& second,
-                                                       std::string_view secondName,
-                                                       const std::set<std::uint32_t>& identical) {
+std::vector<std::string> TStringTableCompiler::Compare(
+    const std::map<std::uint32_t, std::string>& first, std::string_view firstName,
+    const std::map<std::uint32_t, std::string>& second, std::string_view secondName,
+    const std::set<std::uint32_t>& identical) {
     std::vector<std::string> problems;
     for (const auto& [key, text] : first)
         if (!second.contains(key))
-            problems.push_back("text " + IdText(key) + " is in " + std::string(firstName) + " but not in " +
-                               std::string(secondName));
+            problems.push_back("text " + IdText(key) + " is in " + std::string(firstName) +
+                               " but not in " + std::string(secondName));
     for (const auto& [key, text] : second)
         if (!first.contains(key))
-            problems.push_back("text " + IdText(key) + " is in " + std::string(secondName) + " but not in " +
-                               std::string(firstName));
+            problems.push_back("text " + IdText(key) + " is in " + std::string(secondName) +
+                               " but not in " + std::string(firstName));
     for (const auto key : identical) {
         const auto a = first.find(key);
         const auto b = second.find(key);
         if (a == first.end() || b == second.end())
-            problems.push_back("text " + IdText(key) + " names a file or folder and must be in both languages");
+            problems.push_back("text " + IdText(key) +
+                               " names a file or folder and must be in both languages");
         else if (a->second != b->second)
-            problems.push_back("text " + IdText(key) + " names a file or folder and must be the same in " +
+            problems.push_back("text " + IdText(key) +
+                               " names a file or folder and must be the same in " +
                                std::string(firstName) + " and " + std::string(secondName));
     }
     return problems;

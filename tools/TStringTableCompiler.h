@@ -30,7 +30,7 @@ public:
 
     struct Source {
         std::map<std::uint32_t, std::string> texts; // ISO 8859-1 bytes, sorted by key
-        std::vector<std::string> errors;             // "file:line: message"
+        std::vector<std::string> errors;            // "file:line: message"
     };
 
     // Parses a UTF-8 source. Every problem (syntax, duplicate id, a character
@@ -43,15 +43,15 @@ public:
     [[nodiscard]] static std::optional<std::string> ToLatin1(std::string_view utf8);
 
     // The binary table: count, sorted (key, offset) records, zero-terminated texts.
-    [[nodiscard]] static std::vector<std::uint8_t> Encode(const std::map<std::uint32_t, std::string>& texts);
+    [[nodiscard]] static std::vector<std::uint8_t>
+    Encode(const std::map<std::uint32_t, std::string>& texts);
 
     // Differences between two languages: ids present in only one of them,
     // and ids of `identical` whose texts differ. Empty when they agree.
-    [[nodiscard]] static std::vector<std::string> Compare(const std::map<std::uint32_t, std::string>& first,
-                                                          std::string_view firstName,
-                                                          const std::map<std::uint32_t, std::string>& second,
-                                                          std::string_view secondName,
-                                                          const std::set<std::uint32_t>& identical);
+    [[nodiscard]] static std::vector<std::string>
+    Compare(const std::map<std::uint32_t, std::string>& first, std::string_view firstName,
+            const std::map<std::uint32_t, std::string>& second, std::string_view secondName,
+            const std::set<std::uint32_t>& identical);
 
     // "g.i" to a key; nullopt unless both parts are numbers up to 65535.
     [[nodiscard]] static std::optional<std::uint32_t> ParseId(std::string_view id);

@@ -14,8 +14,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -28,7 +28,8 @@ constexpr const char* kSample = "Aa Bb Gg Qq 0123 \xE0\xE8\xE9\xEC\xF2\xF9 \xC0\
 // The sample text in a bitmap font, dark on white.
 pelzo::SurfacePtr DrawFontSample(const pelzo::TBitmapFont& font) {
     const int width = font.TextWidth(kSample);
-    pelzo::SurfacePtr out{SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), font.Height(), 24, SDL_PIXELFORMAT_RGB24)};
+    pelzo::SurfacePtr out{SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), font.Height(), 24,
+                                                         SDL_PIXELFORMAT_RGB24)};
     if (!out)
         return out;
     SDL_FillRect(out.get(), nullptr, SDL_MapRGB(out->format, 255, 255, 255));
@@ -53,7 +54,9 @@ void Checkerboard(SDL_Surface& sheet, const SDL_Rect& area) {
         for (int x = area.x; x < area.x + area.w; x += 8) {
             const bool dark = ((x - area.x) / 8 + (y - area.y) / 8) % 2 != 0;
             SDL_Rect cell{x, y, std::min(8, area.x + area.w - x), std::min(8, area.y + area.h - y)};
-            SDL_FillRect(&sheet, &cell, dark ? SDL_MapRGB(sheet.format, 150, 170, 150) : SDL_MapRGB(sheet.format, 200, 215, 200));
+            SDL_FillRect(&sheet, &cell,
+                         dark ? SDL_MapRGB(sheet.format, 150, 170, 150)
+                              : SDL_MapRGB(sheet.format, 200, 215, 200));
         }
 }
 
@@ -87,7 +90,8 @@ int main(int argc, char** argv) {
         const auto* data = archive->LoadAt(i);
         if (!data)
             continue;
-        SurfacePtr picture{SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(element->size)), 1)};
+        SurfacePtr picture{
+            SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(element->size)), 1)};
         bool isFont = false;
         if (!picture) {
             if (const auto font = TBitmapFont::FromBytes({data, element->size})) {
@@ -105,7 +109,8 @@ int main(int argc, char** argv) {
         else if (!(element->type == 6 && position == 1)) {
             Uint32 corner = 0;
             SDL_LockSurface(picture.get());
-            std::memcpy(&corner, picture->pixels, static_cast<std::size_t>(picture->format->BytesPerPixel));
+            std::memcpy(&corner, picture->pixels,
+                        static_cast<std::size_t>(picture->format->BytesPerPixel));
             SDL_UnlockSurface(picture.get());
             SDL_SetColorKey(picture.get(), SDL_TRUE, corner);
         }
@@ -122,7 +127,8 @@ int main(int argc, char** argv) {
         rowHeight = std::max(rowHeight, last.where.h);
     }
     const int height = y + rowHeight + kGap;
-    SurfacePtr sheet{SDL_CreateRGBSurfaceWithFormat(0, kSheetWidth, height, 24, SDL_PIXELFORMAT_RGB24)};
+    SurfacePtr sheet{
+        SDL_CreateRGBSurfaceWithFormat(0, kSheetWidth, height, 24, SDL_PIXELFORMAT_RGB24)};
     if (!sheet) {
         std::fprintf(stderr, "pelzo-contact-sheet: %s\n", SDL_GetError());
         return 1;

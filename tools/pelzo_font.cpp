@@ -13,7 +13,8 @@
 int main(int argc, char** argv) {
     using namespace pelzo;
     if (argc < 4) {
-        std::fprintf(stderr, "usage: pelzo-font FONT.ttf POINTS OUTPUT [--first CODE] [--last CODE]\n");
+        std::fprintf(stderr,
+                     "usage: pelzo-font FONT.ttf POINTS OUTPUT [--first CODE] [--last CODE]\n");
         return 2;
     }
     const int points = std::atoi(argv[2]);
@@ -42,10 +43,12 @@ int main(int argc, char** argv) {
             // Monochrome hinting snaps stems to whole pixels, which is what a
             // one-bit font needs to look crisp.
             TTF_SetFontHinting(font.get(), TTF_HINTING_MONO);
-            const auto block =
-                TBitmapFontBuilder::Build(*font, static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last));
+            const auto block = TBitmapFontBuilder::Build(*font, static_cast<std::uint8_t>(first),
+                                                         static_cast<std::uint8_t>(last));
             if (!block)
-                std::fprintf(stderr, "pelzo-font: %s does not fit the bitmap-font block at %d points\n", argv[1], points);
+                std::fprintf(stderr,
+                             "pelzo-font: %s does not fit the bitmap-font block at %d points\n",
+                             argv[1], points);
             else if (!WriteOutputFile(argv[3], *block))
                 std::fprintf(stderr, "pelzo-font: cannot write %s\n", argv[3]);
             else

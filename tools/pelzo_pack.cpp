@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
         }
         auto bytes = found.empty() ? std::nullopt : ReadBinaryFile(found);
         if (!bytes) {
-            std::fprintf(stderr, "%s:%zu: source %s of entry (%u,%u) is missing\n", manifestPath.c_str(), entry.line,
-                         entry.source.c_str(), entry.type, entry.position);
+            std::fprintf(stderr, "%s:%zu: source %s of entry (%u,%u) is missing\n",
+                         manifestPath.c_str(), entry.line, entry.source.c_str(), entry.type,
+                         entry.position);
             failed = true;
             continue;
         }
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
         for (const auto& path : used)
             deps += " \\\n  " + DepEscape(path);
         deps += "\n";
-        if (!WriteOutputFile(depfile, {reinterpret_cast<const std::uint8_t*>(deps.data()), deps.size()})) {
+        if (!WriteOutputFile(depfile,
+                             {reinterpret_cast<const std::uint8_t*>(deps.data()), deps.size()})) {
             std::fprintf(stderr, "pelzo-pack: cannot write %s\n", depfile.c_str());
             return 1;
         }

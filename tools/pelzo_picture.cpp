@@ -23,7 +23,8 @@ std::optional<SDL_Color> ParseColour(const std::string& hex) {
     if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return std::nullopt;
     const auto v = std::strtoul(hex.c_str(), nullptr, 16);
-    return SDL_Color{static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), 255};
+    return SDL_Color{static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v),
+                     255};
 }
 
 int Usage() {
@@ -35,7 +36,8 @@ int Usage() {
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 } // namespace
@@ -44,7 +46,10 @@ int main(int argc, char** argv) {
     using namespace pelzo;
     if (argc == 3 && std::string(argv[1]) == "--palette") {
         const auto palette = TPictureConverter::ProjectPalette();
-        return WriteOutputFile(argv[2], {reinterpret_cast<const std::uint8_t*>(palette.data()), palette.size()}) ? 0 : 1;
+        return WriteOutputFile(
+                   argv[2], {reinterpret_cast<const std::uint8_t*>(palette.data()), palette.size()})
+                   ? 0
+                   : 1;
     }
     if (argc < 3)
         return Usage();
@@ -73,7 +78,9 @@ int main(int argc, char** argv) {
             const auto colour = ParseColour(value);
             if (!colour)
                 return Usage();
-            (arg == "--key-colour" ? options.keyColour : arg == "--matte" ? options.matte : options.background) = *colour;
+            (arg == "--key-colour" ? options.keyColour
+             : arg == "--matte"    ? options.matte
+                                   : options.background) = *colour;
         } else if (arg == "--silhouette") {
             options.silhouette = ParseColour(value);
             if (!options.silhouette)
@@ -98,10 +105,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto temporary = output + ".part";
-    const int saved = EndsWith(output, ".png") ? IMG_SavePNG(result.surface.get(), temporary.c_str())
-                                               : SDL_SaveBMP(result.surface.get(), temporary.c_str());
+    const int saved = EndsWith(output, ".png")
+                          ? IMG_SavePNG(result.surface.get(), temporary.c_str())
+                          : SDL_SaveBMP(result.surface.get(), temporary.c_str());
     if (saved != 0 || std::rename(temporary.c_str(), output.c_str()) != 0) {
-        std::fprintf(stderr, "pelzo-picture: cannot write %s: %s\n", output.c_str(), SDL_GetError());
+        std::fprintf(stderr, "pelzo-picture: cannot write %s: %s\n", output.c_str(),
+                     SDL_GetError());
         return 1;
     }
     return 0;

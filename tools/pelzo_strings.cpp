@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: pelzo-strings compile SOURCE OUTPUT\n"
-                         "       pelzo-strings compare FIRST SECOND [--identical g.i ...] [--stamp FILE]\n");
+    std::fprintf(
+        stderr, "usage: pelzo-strings compile SOURCE OUTPUT\n"
+                "       pelzo-strings compare FIRST SECOND [--identical g.i ...] [--stamp FILE]\n");
     return 2;
 }
 

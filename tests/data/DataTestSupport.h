@@ -14,7 +14,8 @@ namespace pelzo::test {
 inline Uint32 PixelAt(const SDL_Surface& s, int x, int y) {
     Uint32 v = 0;
     const int bpp = s.format->BytesPerPixel;
-    std::memcpy(&v, static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * bpp, static_cast<std::size_t>(bpp));
+    std::memcpy(&v, static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch + x * bpp,
+                static_cast<std::size_t>(bpp));
     return v;
 }
 

@@ -40,7 +40,8 @@ TEST_F(ResourceArchive, EveryTypeHoldsExactlyThePositionsTheProgramAddresses) {
         int type;
         int count;
     };
-    for (const Type t : {Type{2, 1}, Type{3, 1}, Type{4, 19}, Type{5, 2}, Type{6, 2}, Type{40, 5}}) {
+    for (const Type t :
+         {Type{2, 1}, Type{3, 1}, Type{4, 19}, Type{5, 2}, Type{6, 2}, Type{40, 5}}) {
         const int first = m_archive->FirstIndexOf(t.type);
         ASSERT_GE(first, 0) << "type " << t.type;
         for (int n = 0; n < t.count; ++n) {
@@ -50,7 +51,8 @@ TEST_F(ResourceArchive, EveryTypeHoldsExactlyThePositionsTheProgramAddresses) {
             EXPECT_EQ(entry->id, n);
         }
         const auto* after = m_archive->EntryAt(first + t.count);
-        EXPECT_TRUE(after == nullptr || after->type != t.type) << "type " << t.type << " has extra entries";
+        EXPECT_TRUE(after == nullptr || after->type != t.type)
+            << "type " << t.type << " has extra entries";
     }
     const auto palette = m_archive->ReadEntry(2, 0);
     ASSERT_TRUE(palette.has_value());
@@ -92,11 +94,13 @@ TEST_F(ResourceArchive, ButtonsMarkersAndTitlePicturesDecodeAtUsableSizes) {
         bool cornerKeyed;
     };
     const Expect pictures[] = {
-        {4, 10, 16, 16, 40, 40, true}, {4, 11, 16, 16, 40, 40, true}, {4, 14, 16, 16, 40, 40, true},
-        {4, 15, 16, 16, 40, 40, true}, {4, 16, 16, 16, 40, 40, true}, {4, 17, 16, 16, 40, 40, true},
-        {4, 18, 16, 16, 40, 40, true}, {6, 0, 120, 120, 151, 151, true}, {6, 1, 600, 240, 703, 289, false},
-        {40, 0, 16, 16, 48, 48, true}, {40, 1, 16, 16, 48, 48, true}, {40, 2, 16, 16, 48, 48, true},
-        {40, 3, 16, 16, 48, 48, true}, {40, 4, 16, 16, 48, 48, true},
+        {4, 10, 16, 16, 40, 40, true},     {4, 11, 16, 16, 40, 40, true},
+        {4, 14, 16, 16, 40, 40, true},     {4, 15, 16, 16, 40, 40, true},
+        {4, 16, 16, 16, 40, 40, true},     {4, 17, 16, 16, 40, 40, true},
+        {4, 18, 16, 16, 40, 40, true},     {6, 0, 120, 120, 151, 151, true},
+        {6, 1, 600, 240, 703, 289, false}, {40, 0, 16, 16, 48, 48, true},
+        {40, 1, 16, 16, 48, 48, true},     {40, 2, 16, 16, 48, 48, true},
+        {40, 3, 16, 16, 48, 48, true},     {40, 4, 16, 16, 48, 48, true},
     };
     for (const auto& e : pictures) {
         SCOPED_TRACE(std::to_string(e.type) + "," + std::to_string(e.n));

@@ -52,7 +52,8 @@ protected:
 
     // Checks one exercise of a carrier type (1..6) and returns its object count.
     int CheckExercise(int type, const std::string& name) {
-        const std::string path = "tipo" + std::to_string(type) + "\\" + name + m_table->GetText(3, 10);
+        const std::string path =
+            "tipo" + std::to_string(type) + "\\" + name + m_table->GetText(3, 10);
         const auto lines = Lines(path);
         const int count = static_cast<int>(type == 5 ? lines.size() / 3 : lines.size());
         EXPECT_GE(count, 3) << path;
@@ -62,7 +63,8 @@ protected:
         }
         for (const auto& line : lines) {
             if (type == 1) {
-                EXPECT_EQ(line, lines.front()) << path << ": a helicopter exercise shows one picture";
+                EXPECT_EQ(line, lines.front())
+                    << path << ": a helicopter exercise shows one picture";
             }
             if (m_checked.insert(line).second) {
                 EXPECT_NE(LoadImageFile(line, kKeyTopLeft), nullptr) << path << " names " << line;

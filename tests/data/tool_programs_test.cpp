@@ -38,8 +38,8 @@ protected:
     }
     // Runs a tool with arguments (paths inside the scratch folder); its exit status.
     [[nodiscard]] int Run(const std::string& tool, const std::string& args) const {
-        const std::string command = "cd '" + m_dir.string() + "' && '" PELZO_TOOLS_DIR "/" + tool + "' " + args +
-                                    " 2>/dev/null";
+        const std::string command = "cd '" + m_dir.string() + "' && '" PELZO_TOOLS_DIR "/" + tool +
+                                    "' " + args + " 2>/dev/null";
         return std::system(command.c_str());
     }
 
@@ -73,7 +73,8 @@ TEST_F(ToolPrograms, FaultsStopTheBuildWithoutAnOutput) {
     EXPECT_NE(Run("pelzo-pack", "gap.manifest g.bin"), 0);
     EXPECT_NE(Run("pelzo-strings", "compile euro.txt e.str"), 0);
     EXPECT_NE(Run("pelzo-strings", "compare it.txt en.txt --identical 3.9"), 0);
-    EXPECT_NE(Run("pelzo-strings", "compare it.txt en.txt --identical 1.2"), 0) << "1.2 is in neither";
+    EXPECT_NE(Run("pelzo-strings", "compare it.txt en.txt --identical 1.2"), 0)
+        << "1.2 is in neither";
     EXPECT_EQ(Run("pelzo-strings", "compare it.txt en.txt"), 0);
     for (const char* output : {"m.bin", "g.bin", "e.str"})
         EXPECT_FALSE(fs::exists(m_dir / output)) << output;

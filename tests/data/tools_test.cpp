@@ -27,19 +27,21 @@ struct FaultCase {
 };
 
 // Runs each case through parse and checks its first message.
-template <typename Parse> void ExpectFirstErrors(std::initializer_list<FaultCase> cases, Parse parse) {
+template <typename Parse>
+void ExpectFirstErrors(std::initializer_list<FaultCase> cases, Parse parse) {
     for (const auto& c : cases) {
         const auto errors = parse(c.input).errors;
         ASSERT_FALSE(errors.empty()) << c.input;
-        EXPECT_NE(errors.front().find(c.expected), std::string::npos) << c.input << " -> " << errors.front();
+        EXPECT_NE(errors.front().find(c.expected), std::string::npos)
+            << c.input << " -> " << errors.front();
     }
 }
 
 TEST(StringSource, CompiledTableIsReadByTheProgramsReader) {
     // Group 0x8000 must sort after group 2 (unsigned keys); accented letters
     // become single ISO 8859-1 bytes; escapes keep edge blanks.
-    const auto source = Compiler::Parse("# comment\n\n32768.1 = last\n2.1 = Perché\n0.3 = ~S~ì\n3.1 = a\\\\b\\s\n",
-                                        "it.txt");
+    const auto source = Compiler::Parse(
+        "# comment\n\n32768.1 = last\n2.1 = Perché\n0.3 = ~S~ì\n3.1 = a\\\\b\\s\n", "it.txt");
     ASSERT_TRUE(source.errors.empty()) << source.errors.front();
     const auto bytes = Compiler::Encode(source.texts);
     const auto table = TStringTable::FromBytes(bytes);
@@ -56,10 +58,11 @@ TEST(StringSource, FaultsAreReportedWithTheirLine) {
     ExpectFirstErrors(
         {
             {"1.1 = a\n1.1 = b\n", "src:2: text 1.1 is defined twice"},
-            {"1.1 = \xE2\x82\xAC\n", "src:1: text 1.1 has a character"}, // euro sign: not in ISO 8859-1
-            {"1.1 = \xC2\x85\n", "src:1: text 1.1 has a character"},     // a C1 control
-            {"1.1 = \xC0\x80\n", "src:1: text 1.1 has a character"},     // overlong zero byte
-            {"1.1 = caf\xC3\n", "src:1: text 1.1 has a character"},      // cut sequence
+            {"1.1 = \xE2\x82\xAC\n",
+             "src:1: text 1.1 has a character"},                     // euro sign: not in ISO 8859-1
+            {"1.1 = \xC2\x85\n", "src:1: text 1.1 has a character"}, // a C1 control
+            {"1.1 = \xC0\x80\n", "src:1: text 1.1 has a character"}, // overlong zero byte
+            {"1.1 = caf\xC3\n", "src:1: text 1.1 has a character"},  // cut sequence
             {"1.1 text\n", "src:1: expected"},
             {"70000.1 = x\n", "src:1: the id"},
             {"1 = x\n", "src:1: the id"},
@@ -69,10 +72,11 @@ TEST(StringSource, FaultsAreReportedWithTheirLine) {
 }
 
 TEST(StringSource, CompareFindsMissingIdsAndDifferentFileNames) {
-    const auto it = Compiler::Parse("3.9 = tipo\n3.10 = .ese\n4.1 = Esci\n5.1 = solo\n", "it").texts;
+    const auto it =
+        Compiler::Parse("3.9 = tipo\n3.10 = .ese\n4.1 = Esci\n5.1 = solo\n", "it").texts;
     const auto en = Compiler::Parse("3.9 = tipo\n3.10 = .exe\n4.1 = Quit\n", "en").texts;
-    const auto problems =
-        Compiler::Compare(it, "it", en, "en", {*Compiler::ParseId("3.9"), *Compiler::ParseId("3.10")});
+    const auto problems = Compiler::Compare(
+        it, "it", en, "en", {*Compiler::ParseId("3.9"), *Compiler::ParseId("3.10")});
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("5.1 is in it but not in en"), std::string::npos);
     EXPECT_NE(problems[1].find("3.10"), std::string::npos);
@@ -80,7 +84,8 @@ TEST(StringSource, CompareFindsMissingIdsAndDifferentFileNames) {
 }
 
 TEST(Manifest, SortsByTypeAndRefusesGapsDuplicatesAndLongNames) {
-    const auto good = TArchiveManifest::Parse("4 1 b b.bmp\n# note\n2 0 pal p.pal\n4 0 a a.bmp\n", "m");
+    const auto good =
+        TArchiveManifest::Parse("4 1 b b.bmp\n# note\n2 0 pal p.pal\n4 0 a a.bmp\n", "m");
     ASSERT_TRUE(good.errors.empty());
     ASSERT_EQ(good.entries.size(), 3u);
     EXPECT_EQ(good.entries[0].type, 2);
@@ -142,8 +147,8 @@ TEST(PictureConverter, IndexKeyAndQuantisedPicturesNeverUseTheKeySlot) {
             SDL_Rect px{x, y, 1, 1};
             const bool hole = y == 20;
             SDL_FillRect(source.get(), &px,
-                         SDL_MapRGBA(source->format, static_cast<Uint8>(x * 12), static_cast<Uint8>(y * 12), 100,
-                                     hole ? 0 : 255));
+                         SDL_MapRGBA(source->format, static_cast<Uint8>(x * 12),
+                                     static_cast<Uint8>(y * 12), 100, hole ? 0 : 255));
         }
     TPictureConverter::Options options;
     options.depth = 8;
