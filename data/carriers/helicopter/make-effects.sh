@@ -50,7 +50,7 @@ finish() {
     else
         cp "${inputs[0]}" "$work/mixed.wav"
     fi
-    sox "$work/mixed.wav" "${format[@]}" "$work/shaped.wav" lowpass 3000 highpass 60 fade q 0.008 -0 0.04
+    sox "$work/mixed.wav" "${format[@]}" "$work/shaped.wav" lowpass 3000 highpass 60 fade q 0.012 -0 0.04
     local rms peak gain
     rms=$(sox "$work/shaped.wav" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')
     peak=$(sox "$work/shaped.wav" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')
