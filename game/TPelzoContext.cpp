@@ -56,14 +56,14 @@ std::string MusicPath(int number) {
     return "music\\pelzo" + std::to_string(number) + ".xm";
 }
 
-TPelzoContext::TPelzoContext(TResultsLog* log, const bool* exitConfirmed,
+TPelzoContext::TPelzoContext(TResultsLog* log, const std::uint8_t* exitConfirmed,
                              TSequenceServices services)
     : m_log(log), m_exitConfirmed(exitConfirmed), m_services(std::move(services)) {}
 
 TPelzoContext::~TPelzoContext() = default;
 
 bool TPelzoContext::ExitConfirmed() const noexcept {
-    return m_exitConfirmed != nullptr && *m_exitConfirmed;
+    return m_exitConfirmed != nullptr && *m_exitConfirmed != 0;
 }
 
 void TPelzoContext::ReadList(const std::string& storedPath) {

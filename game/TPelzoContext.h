@@ -15,6 +15,7 @@
 #include "game/TMover.h"
 #include "game/TResultsLog.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,7 +51,7 @@ class TPelzoContext final : public TContext {
 public:
     // log may be null (nothing is written); exitConfirmed, when given, is the
     // game context's flag set when the child confirmed leaving.
-    TPelzoContext(TResultsLog* log, const bool* exitConfirmed,
+    TPelzoContext(TResultsLog* log, const std::uint8_t* exitConfirmed,
                   TSequenceServices services = ProgramSequenceServices());
     ~TPelzoContext() override;
 
@@ -77,7 +78,7 @@ private:
     void EndExercise();
 
     TResultsLog* m_log;
-    const bool* m_exitConfirmed;
+    const std::uint8_t* m_exitConfirmed;
     TSequenceServices m_services;
     // Carrier kind of the list in carriers mode; -1 in activity-list mode.
     int m_kind{-1};

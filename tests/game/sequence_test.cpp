@@ -9,7 +9,7 @@
 #include "graphics/TScreen.h"
 #include "users/CurrentProfile.h"
 
-#include "TempFolders.h"
+#include "GameFolders.h"
 
 #include "PostedCommands.h"
 
@@ -56,23 +56,11 @@ public:
 
 class TDemo final : public TContext {};
 
-class Sequence : public test::TempFolders {
+class Sequence : public test::GameFolders {
 protected:
     void SetUp() override {
-        TempFolders::SetUp();
-        screen = TScreen::Create();
-        ASSERT_TRUE(screen);
-        scope = std::make_unique<ActiveScreenScope>(*screen);
-        ResetCurrentProfile();
-        currentProfile.demonstration = 0;
-        ClearCommands();
+        GameFolders::SetUp();
         SeedRandom(5);
-    }
-    void TearDown() override {
-        ClearCommands();
-        ResetCurrentProfile();
-        scope.reset();
-        TempFolders::TearDown();
     }
 
     TSequenceServices Services(std::vector<int> builtKinds = {0, 1, 2, 3, 4, 5}) {
@@ -117,8 +105,6 @@ protected:
     }
     static std::vector<int> TakeAll() { return test::TakeAllCommands(); }
 
-    std::unique_ptr<TScreen> screen;
-    std::unique_ptr<ActiveScreenScope> scope;
     TSilentSound sound;
     TRecordingLog log;
     std::vector<std::string> music;
@@ -231,7 +217,7 @@ TEST_F(Sequence, LeavingWritesTheInterruptedExercisesErrorsUnlessTheChildConfirm
     WriteExercise(1, "mela");
     WriteList(m_user / "liste" / "l.lst", {"tipo1\\mela"});
     UseActivityList("l");
-    for (const bool confirmed : {false, true}) {
+    for (const std::uint8_t confirmed : {0, 1}) {
         SCOPED_TRACE(confirmed);
         log.records.clear();
         music.clear();
@@ -242,7 +228,7 @@ TEST_F(Sequence, LeavingWritesTheInterruptedExercisesErrorsUnlessTheChildConfirm
         LeaveAll(ctx);
         EXPECT_EQ(ctx.Mover(), nullptr);
         std::vector<std::pair<int, int>> expected{{4, 0}, {5, 3}};
-        if (!confirmed) {
+        if (confirmed == 0) {
             expected.emplace_back(6, 1);
         }
         EXPECT_EQ(log.records, expected);

@@ -1,0 +1,153 @@
+#include "game/TPelzoGameContext.h"
+#include "game/TWantExitContext.h"
+
+#include "base/FileAccess.h"
+#include "base/TDataFile.h"
+#include "core/CommandQueue.h"
+#include "core/Commands.h"
+#include "core/KeyCodes.h"
+#include "core/TClock.h"
+#include "core/TEvent.h"
+#include "core/TTimeSource.h"
+#include "graphics/TScreen.h"
+#include "users/CurrentProfile.h"
+
+#include "GameFolders.h"
+#include "PostedCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace pelzo {
+namespace {
+
+class TMenuStandIn final : public TContext {};
+
+class GameContext : public test::GameFolders {
+protected:
+    // A game inside a root, as the application holds it.
+    TPelzoGameContext& StartGame() {
+        TSequenceServices services;
+        auto game = std::make_unique<TPelzoGameContext>(
+            [] { return std::make_unique<TMenuStandIn>(); }, services);
+        TPelzoGameContext* raw = game.get();
+        SetInner(root, std::move(game));
+        return *raw;
+    }
+    static TEvent Key(int sym, std::uint32_t modifiers = 0) {
+        TEvent e;
+        e.keyState = ksPressed;
+        e.sym = sym;
+        e.key = sym;
+        e.mods = modifiers;
+        return e;
+    }
+    // The codes of the log records of user `name`, in order.
+    static std::vector<std::uint32_t> LogCodes(const std::string& name) {
+        std::vector<std::uint32_t> codes;
+        auto log = TDataFile::Open(sizeof(TProfileSettings), DataDir());
+        if (log) {
+            (void)log->ExportUserLog(name,
+                                     [&codes](std::uint32_t code, std::span<const std::uint8_t>) {
+                                         codes.push_back(code);
+                                         return std::optional<std::string>("x");
+                                     });
+        }
+        return codes;
+    }
+
+    TContext root;
+};
+
+TEST_F(GameContext, KeysPostLeavePauseAndPrintOnlyWithCtrl) {
+    TPelzoGameContext& game = StartGame();
+    ClearCommands(); // the empty game's own end
+    struct Case {
+        TEvent event;
+        bool escape, pause;
+        std::vector<int> posted;
+    };
+    const Case cases[] = {
+        {Key(key::Escape), true, true, {cmLeaveGame}},
+        {Key(key::Escape), false, true, {}},
+        {Key(key::Pause), true, true, {cmPause}},
+        {Key(key::Pause), true, false, {}},
+        {Key('p', mods::LCtrl), true, true, {cmPrintScreen}},
+        {Key('p', mods::RCtrl), true, true, {cmPrintScreen}},
+        {Key('p'), true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.event.sym << " mods " << c.event.mods);
+        game.escapeEnabled = c.escape;
+        game.pauseEnabled = c.pause;
+        TEvent e = c.event;
+        game.HandleEvent(e);
+        EXPECT_EQ(test::TakeAllCommands(), c.posted);
+    }
+    LeaveAll(root);
+}
+
+TEST_F(GameContext, PrintCommandHandsTheScreenToThePrinter) {
+    TPelzoGameContext& game = StartGame();
+    std::vector<SDL_Surface*> printed;
+    game.SetPrinter(
+        [&printed](std::string_view, SDL_Surface* picture) { printed.push_back(picture); });
+    TEvent e;
+    e.command = cmPrintScreen;
+    game.HandleEvent(e);
+    EXPECT_EQ(printed, std::vector<SDL_Surface*>{&screen->Surface()});
+    LeaveAll(root);
+}
+
+TEST_F(GameContext, GameStartLogsHeaderRecordsAndConfirmedLeavingLogsTheEnd) {
+    currentProfile.saveResults = 1;
+    std::strcpy(profileName, "Anna");
+    TPelzoGameContext& game = StartGame();
+    EnterContext(root);
+    ASSERT_NE(game.Sequence(), nullptr);
+    EXPECT_EQ(LogCodes("Anna"), (std::vector<std::uint32_t>{1, 2, 3}));
+    game.exitConfirmed = 1;
+    TEvent e;
+    game.HandleEvent(e); // the game is replaced: `game` is gone
+    EXPECT_NE(dynamic_cast<TMenuStandIn*>(root.Inner()), nullptr);
+    EXPECT_EQ(LogCodes("Anna"), (std::vector<std::uint32_t>{1, 2, 3, 0}));
+    LeaveAll(root);
+}
+
+TEST_F(GameContext, WithoutSavingResultsNothingIsLogged) {
+    std::strcpy(profileName, "Bruno");
+    StartGame();
+    EnterContext(root);
+    EXPECT_TRUE(LogCodes("Bruno").empty());
+    TEvent over;
+    over.command = cmGameOver;
+    root.Inner()->HandleEvent(over);
+    EXPECT_NE(dynamic_cast<TMenuStandIn*>(root.Inner()), nullptr);
+    LeaveAll(root);
+}
+
+TEST_F(GameContext, LeaveQuestionStandsTheClockStillAndLeavesTheAnswerAlone) {
+    auto source = std::make_unique<TFakeTimeSource>(1000);
+    TFakeTimeSource* time = source.get();
+    SetTimeSource(std::move(source));
+    std::uint8_t answer = 0;
+    {
+        TWantExitContext question(&answer);
+        const std::uint32_t before = Ticks();
+        EnterContext(question);
+        EXPECT_NE(question.TopDialog(), nullptr);
+        time->Advance(500);
+        EXPECT_EQ(Ticks(), before);
+        LeaveAll(question);
+        time->Advance(100);
+        EXPECT_EQ(Ticks(), before + 100);
+    }
+    EXPECT_EQ(answer, 0);
+    SetTimeSource(nullptr);
+}
+
+} // namespace
+} // namespace pelzo
