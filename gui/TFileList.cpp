@@ -44,9 +44,9 @@ TFileList::TFileList(std::string_view directory, std::string_view ext, std::uint
 void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint32_t listFlags) {
     DeleteAll();
     m_raw.clear();
-    extension = ext;
-    if (!extension.empty() && extension.front() != '.') {
-        extension.insert(extension.begin(), '.');
+    m_extension = ext;
+    if (!m_extension.empty() && m_extension.front() != '.') {
+        m_extension.insert(m_extension.begin(), '.');
     }
     for (const DirEntry& entry : ListFolder(directory)) {
         if (Unlisted(entry.name)) {
@@ -65,7 +65,7 @@ void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint
             }
         } else {
             if ((listFlags & flFiles) == 0 ||
-                (!extension.empty() && !EndsWithNoCase(entry.name, extension))) {
+                (!m_extension.empty() && !EndsWithNoCase(entry.name, m_extension))) {
                 continue;
             }
             if ((listFlags & flCutAtDot) != 0) {

@@ -32,10 +32,10 @@ public:
     void Scan(std::string_view directory, std::string_view extension, std::uint32_t listFlags);
     // The file system's name of line i ("" out of range).
     [[nodiscard]] const std::string& RawName(int i) const noexcept;
-    [[nodiscard]] const std::string& Extension() const noexcept { return extension; }
+    [[nodiscard]] const std::string& Extension() const noexcept { return m_extension; }
 
 private:
-    std::string extension;
+    std::string m_extension;
     std::vector<std::string> m_raw;
 };
 

@@ -10,24 +10,25 @@ TFileListBox::TFileListBox(int x1, int y1, int x2, int y2, std::uint32_t opts, c
                            std::size_t nameSize, std::string_view directory,
                            std::string_view extension, std::uint32_t listFlags)
     : TListBox(x1, y1, x2, y2, opts, nullptr, nullptr),
-      m_files(std::make_unique<TFileList>(directory, extension, listFlags)), name(nameBuffer),
+      m_files(std::make_unique<TFileList>(directory, extension, listFlags)), m_name(nameBuffer),
       m_nameSize(nameSize) {
     kind = vkFileListBox;
     SetLines(m_files.get());
-    const std::string wanted =
-        (name != nullptr && m_nameSize > 0) ? std::string(name, ::strnlen(name, m_nameSize)) : "";
+    const std::string wanted = (m_name != nullptr && m_nameSize > 0)
+                                   ? std::string(m_name, ::strnlen(m_name, m_nameSize))
+                                   : "";
     SelectByName(wanted);
 }
 
 void TFileListBox::Select(int n) {
     TListBox::Select(n);
-    if (name == nullptr || m_nameSize == 0) {
+    if (m_name == nullptr || m_nameSize == 0) {
         return;
     }
     const char* line = *selection > 0 ? m_files->TextAt(*selection - 1) : "";
     const std::size_t length = std::min(std::strlen(line), m_nameSize - 1);
-    std::memcpy(name, line, length);
-    name[length] = '\0';
+    std::memcpy(m_name, line, length);
+    m_name[length] = '\0';
 }
 
 void TFileListBox::Reload(std::string_view directory, std::string_view extension,

@@ -32,7 +32,7 @@ public:
 
 private:
     std::unique_ptr<TFileList> m_files;
-    char* name;
+    char* m_name;
     std::size_t m_nameSize;
 };
 

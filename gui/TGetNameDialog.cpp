@@ -13,7 +13,7 @@ namespace pelzo {
 
 TGetNameDialog::TGetNameDialog(int cx, int cy, std::string_view prompt, char* text, int maxLength,
                                std::uint32_t opts)
-    : TDialog(100, 100, 200, 200, opts), buffer(text) {
+    : TDialog(100, 100, 200, 200, opts), m_buffer(text) {
     const StandardDialogLayout l(font);
     const int h = PlainTextWidth(font, prompt) + 7 * l.m;
     const int o = (3 * l.s + 10 * l.m) / 2;
@@ -21,8 +21,8 @@ TGetNameDialog::TGetNameDialog(int cx, int cy, std::string_view prompt, char* te
     PlaceCloseButton();
     l.Text(*this, prompt, 2 * l.m, 2 * l.m, -5 * l.m, l.s + 3 * l.m);
     const Rect field = RelativeRect(2 * l.m, l.s + 7 * l.m / 2, -2 * l.m, -l.s - 11 * l.m / 2);
-    m_field = Insert(std::make_unique<TInputLine>(field.x1, field.y1, field.x2, field.y2, 0, buffer,
-                                                  maxLength, csName));
+    m_field = Insert(std::make_unique<TInputLine>(field.x1, field.y1, field.x2, field.y2, 0,
+                                                  m_buffer, maxLength, csName));
     const char* caption = GetText(0, 6);
     const int e = PlainTextWidth(font, caption);
     const Rect ok = RelativeRect((h - e) / 2 - l.m, -l.s - 4 * l.m, l.m + (h + e) / 2, -2 * l.m);
@@ -33,8 +33,8 @@ TGetNameDialog::TGetNameDialog(int cx, int cy, std::string_view prompt, char* te
 }
 
 TGetNameDialog::~TGetNameDialog() {
-    if (cancelled != 0 && buffer != nullptr) {
-        buffer[0] = '\0';
+    if (m_cancelled != 0 && m_buffer != nullptr) {
+        m_buffer[0] = '\0';
     }
 }
 
@@ -45,11 +45,11 @@ void TGetNameDialog::HandleEvent(TEvent& event) {
     } else if (event.command == cmNameConfirmed) {
         // An empty name is no answer: the dialog stays until one is typed
         // or it is closed.
-        if (buffer == nullptr || buffer[0] == '\0') {
+        if (m_buffer == nullptr || m_buffer[0] == '\0') {
             m_field->Focus();
             return;
         }
-        cancelled = 0;
+        m_cancelled = 0;
         CloseTopDialog();
     }
 }

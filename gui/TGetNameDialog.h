@@ -22,12 +22,12 @@ public:
 
     void HandleEvent(TEvent& event) override;
 
-    [[nodiscard]] bool Cancelled() const noexcept { return cancelled != 0; }
+    [[nodiscard]] bool Cancelled() const noexcept { return m_cancelled != 0; }
     [[nodiscard]] TInputLine* Field() const noexcept { return m_field; }
 
 private:
-    char* buffer;
-    std::uint8_t cancelled = 1;
+    char* m_buffer;
+    std::uint8_t m_cancelled = 1;
     TInputLine* m_field = nullptr;
 };
 

@@ -15,10 +15,10 @@ public:
     TImage(int x1, int y1, int x2, int y2, std::uint32_t options, int imageGroup, int imageIndex);
 
     void Draw() override;
-    [[nodiscard]] SDL_Surface* Image() const noexcept { return image.get(); }
+    [[nodiscard]] SDL_Surface* Image() const noexcept { return m_image.get(); }
 
 private:
-    SurfacePtr image;
+    SurfacePtr m_image;
 };
 
 } // namespace pelzo

@@ -9,7 +9,8 @@ namespace pelzo {
 TImageButton::TImageButton(int x1, int y1, int x2, int y2, int imageGroup, int imageIndex, int hot,
                            int cmd, std::uint32_t opts)
     : TButton(x1, y1, x2, y2, hot, cmd, opts),
-      image(LoadShape(imageGroup, imageIndex, (opts & bfOpaque) != 0 ? kKeyOpaque : kKeyTopLeft)) {
+      m_image(
+          LoadShape(imageGroup, imageIndex, (opts & bfOpaque) != 0 ? kKeyOpaque : kKeyTopLeft)) {
     kind = vkImageButton;
 }
 
@@ -34,7 +35,7 @@ void TImageButton::Draw() {
     if ((options & bfNoBevel) == 0) {
         TButton::Draw();
     }
-    DrawPictureInView(*this, image.get(), Pressed() ? 1 : 0);
+    DrawPictureInView(*this, m_image.get(), Pressed() ? 1 : 0);
 }
 
 void TImageButton::DrawFrame() {

@@ -19,10 +19,10 @@ public:
     void Draw() override;
     void DrawFrame() override;
 
-    [[nodiscard]] SDL_Surface* Image() const noexcept { return image.get(); }
+    [[nodiscard]] SDL_Surface* Image() const noexcept { return m_image.get(); }
 
 private:
-    SurfacePtr image;
+    SurfacePtr m_image;
 };
 
 // The picture and dither shared by image buttons and images: the picture

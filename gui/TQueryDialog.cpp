@@ -12,7 +12,7 @@ namespace pelzo {
 
 TQueryDialog::TQueryDialog(int cx, int cy, std::string_view question, std::uint8_t* flag,
                            std::uint32_t opts)
-    : TDialog(100, 100, 200, 200, opts), answer(flag) {
+    : TDialog(100, 100, 200, 200, opts), m_answer(flag) {
     const StandardDialogLayout l(font);
     const int g = std::max(PlainTextWidth(font, question) + 7 * l.m, 16 * l.m);
     const int o = l.s + 4 * l.m;
@@ -31,8 +31,8 @@ TQueryDialog::TQueryDialog(int cx, int cy, std::string_view question, std::uint8
 void TQueryDialog::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
     if (event.command == cmYes || event.command == cmNo) {
-        if (answer != nullptr) {
-            *answer = event.command == cmYes ? 1 : 0;
+        if (m_answer != nullptr) {
+            *m_answer = event.command == cmYes ? 1 : 0;
         }
         CloseTopDialog();
     }

@@ -18,7 +18,7 @@ public:
     void HandleEvent(TEvent& event) override;
 
 private:
-    std::uint8_t* answer;
+    std::uint8_t* m_answer;
 };
 
 } // namespace pelzo

@@ -18,10 +18,10 @@ public:
     void Draw() override;
     void DrawFrame() override;
 
-    [[nodiscard]] const std::string& Caption() const noexcept { return caption; }
+    [[nodiscard]] const std::string& Caption() const noexcept { return m_caption; }
 
 private:
-    std::string caption;
+    std::string m_caption;
 };
 
 } // namespace pelzo
