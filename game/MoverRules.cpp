@@ -3,8 +3,10 @@
 #include "base/Random.h"
 #include "core/Commands.h"
 #include "core/KeyCodes.h"
+#include "core/Scale.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace pelzo {
@@ -119,6 +121,25 @@ std::vector<TPoint> ColumnLayout(std::span<const TSize> sizes, int carrierWidth,
         homes.push_back({carrierWidth + 210, ys[i]});
     }
     return homes;
+}
+
+std::vector<TSize> HelicopterBoxes(int count, int width, int height) {
+    std::vector<TSize> boxes;
+    if (count <= 0) {
+        return boxes;
+    }
+    const double r = 1.8 - 0.1 * count;
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i) {
+        sum += std::pow(r, i);
+    }
+    const double w0 = (width - 20 - (count - 1) * ScaleLen(20)) / sum;
+    const int last = (2 * height) / 3;
+    for (int i = 0; i < count; ++i) {
+        boxes.push_back({static_cast<int>(std::lround(w0 * std::pow(r, i))),
+                         static_cast<int>(std::lround(last / std::pow(r, count - 1 - i)))});
+    }
+    return boxes;
 }
 
 int DisplacedPosition(int spanStart, int spanEnd, int cPos, int cSize, int dSize) {

@@ -47,6 +47,11 @@ struct TPoint {
 [[nodiscard]] std::vector<TPoint> ColumnLayout(std::span<const TSize> sizes, int carrierWidth,
                                                int height);
 
+// The boxes the helicopter's objects are fitted to: one picture at sizes
+// growing by r = 1.8 - 0.1 N from the first to the last, the last box two
+// thirds of the surface high, the boxes with 25-pixel gaps filling the width.
+[[nodiscard]] std::vector<TSize> HelicopterBoxes(int count, int width, int height);
+
 // Where the displaced object D stands while the carried object C, at
 // position cPos, slides across the span of the two places: the two pass
 // each other so that D ends where C began.

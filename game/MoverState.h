@@ -18,6 +18,8 @@ enum class MoverState : std::int32_t {
     Taken = 6,          // reach complete empty-handed: the object is taken
     PutDown = 7,        // reach complete while carrying: the object is put down
     AtObject = 8,       // at the object with the hook down
+    TurningLeft = 9,    // helicopter: turning to face left before a move
+    TurningRight = 10,  // helicopter: turning to face right before a move
     Right = 13,         // the arrangement was declared and is right
     Wrong = 17,         // the arrangement was declared and is wrong
 };

@@ -63,13 +63,19 @@ void TMover::CreateScanMarker() {
 }
 
 void TMover::BuildObjects(int boxW, int boxH, std::uint32_t transparency) {
+    BuildObjects(std::vector<TSize>(kMaxObjects, TSize{boxW, boxH}), transparency);
+}
+
+void TMover::BuildObjects(std::span<const TSize> boxes, std::uint32_t transparency) {
     DeleteObjects();
-    const int count = std::min({objectCount, kMaxObjects, static_cast<int>(lines.size())});
+    const int count = std::min(
+        {objectCount, kMaxObjects, static_cast<int>(lines.size()), static_cast<int>(boxes.size())});
     for (int i = 0; i < count; ++i) {
         const int start = startOrder[static_cast<std::size_t>(i)];
+        const TSize box = boxes[static_cast<std::size_t>(i)];
         SetObject(start,
                   std::make_unique<TObjToMove>(this, start, i, lines[static_cast<std::size_t>(i)],
-                                               std::string_view(), boxW, boxH, transparency));
+                                               std::string_view(), box.w, box.h, transparency));
     }
 }
 
@@ -358,12 +364,16 @@ void TMover::DrawBackground() {
     }
 }
 
-void TMover::DrawForeground() {
+void TMover::DrawObjects() {
     for (int i = 0; i < objectCount && i < kMaxObjects; ++i) {
         if (TObjToMove* o = Object(i)) {
             o->DrawFramed();
         }
     }
+}
+
+void TMover::DrawForeground() {
+    DrawObjects();
     if (m_carrier) {
         m_carrier->Draw();
     }

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     virtual void PlaceScanMarker() {}
     virtual void DrawBackground();
     virtual void DrawForeground();
+    // Every object in place order, each with its frame in the opaque mode.
+    void DrawObjects();
     virtual void Step();
     [[nodiscard]] virtual bool IsSolved() const;
     virtual void DeleteCarrier();
@@ -55,6 +58,8 @@ public:
     // Builds one object per line from the start order, each at its start
     // place: picture = line i, right place = i.
     void BuildObjects(int boxW, int boxH, std::uint32_t transparency);
+    // The same with one box per object (by right place).
+    void BuildObjects(std::span<const TSize> boxes, std::uint32_t transparency);
     // Puts an already made object at a place (owned from now on).
     void SetObject(int placeIndex, std::unique_ptr<TObjToMove> object);
     [[nodiscard]] TObjToMove* Object(int placeIndex) const noexcept;
@@ -71,6 +76,7 @@ public:
 
     // Borrowed; tests record the sounds through it.
     void SetSoundOutput(TSoundOutput& sound) noexcept { m_sound = &sound; }
+    [[nodiscard]] TSoundOutput& SoundOutput() const noexcept { return *m_sound; }
     [[nodiscard]] MoverLayout LayoutKind() const noexcept { return m_layout; }
     [[nodiscard]] InputMode Input() const noexcept { return m_input; }
     // Taken from the current profile at construction; tests may set it.

@@ -65,7 +65,8 @@ void TPelzoGameContext::Enter() {
     AppendText(LogCode::Time, TimeText());
     Append(LogCode::Profile, ProfileBytes());
     LoadSoundArchive();
-    SetInner(*this, std::make_unique<TPelzoContext>(static_cast<TResultsLog*>(this), &exitConfirmed, m_services));
+    SetInner(*this, std::make_unique<TPelzoContext>(static_cast<TResultsLog*>(this), &exitConfirmed,
+                                                    m_services));
 }
 
 void TPelzoGameContext::HandleEvent(TEvent& event) {

@@ -8,6 +8,7 @@
 #include "graphics/TScreen.h"
 
 #include "PostedCommands.h"
+#include "RecordingSound.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,7 @@
 namespace pelzo {
 namespace {
 
-class TRecordingSound final : public TSoundOutput {
-public:
-    void PlayEffect(int group, int id) override { effects.emplace_back(group, id); }
-    void PlayFeedback(int group, int id) override { feedback.emplace_back(group, id); }
-    void StopEffect() override { ++stops; }
-    bool Busy() override { return busy; }
-
-    std::vector<std::pair<int, int>> effects;
-    std::vector<std::pair<int, int>> feedback;
-    int stops = 0;
-    bool busy = false;
-};
+using test::TRecordingSound;
 
 constexpr int kCarrierW = 60;
 constexpr int kCarrierH = 40;

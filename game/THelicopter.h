@@ -1,0 +1,65 @@
+#pragma once
+
+// The helicopter: a body that turns in five steps between facing left
+// (frame 2) and right (frame 8), a cable and hook lowered by the mover's
+// reach, a tail rotor and a main rotor drawn as a bar; after a wrong
+// declaration it falls and its pilot floats down on a parachute.
+
+#include "base/SdlHandles.h"
+#include "game/TMainActor.h"
+#include "game/TPara.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace pelzo {
+
+class THeliMover;
+
+class THelicopter final : public TMainActor {
+public:
+    static constexpr int kFacingLeft = 2;
+    static constexpr int kFacingRight = 8;
+    static constexpr int kWreckFrame = 7;
+
+    explicit THelicopter(THeliMover& mover);
+    ~THelicopter() override;
+
+    void Draw() override;
+    [[nodiscard]] int CentreX() const override;
+    [[nodiscard]] int CentreY() const override;
+    void SetCentreX(int cx) override;
+    void SetCentreY(int cy) override;
+
+    // One turning step keeping the centre column (-1 left, +1 right).
+    void Turn(int direction);
+    [[nodiscard]] bool FacesRight() const noexcept { return frame > 5; }
+    // Starts the fall and the parachute (first and third error).
+    void StartCrash();
+    // One crash step; true once the parachute has landed and the helicopter
+    // is back at the mover's carrier position.
+    [[nodiscard]] bool UpdateCrash();
+    [[nodiscard]] TPara* Parachute() const noexcept { return parachute.get(); }
+    [[nodiscard]] SDL_Surface* Picture(int i) const noexcept;
+
+    std::uint32_t stepTime{0};
+    int frame{kFacingRight};
+    int tailFrame{4};
+    int bladeCount{0};
+    int crashDx{0};
+    int crashDy{0};
+    int crashBase{0};
+    int crashFrame{0};
+    int crashStartY{0};
+    std::unique_ptr<TPara> parachute;
+
+private:
+    [[nodiscard]] int Offset() const noexcept;
+    void DrawCrash();
+
+    std::array<SurfacePtr, 31> m_pictures;
+    THeliMover* m_mover;
+};
+
+} // namespace pelzo

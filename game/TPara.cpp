@@ -1,0 +1,64 @@
+#include "game/TPara.h"
+
+#include "base/Shapes.h"
+#include "core/TClock.h"
+#include "graphics/TScreen.h"
+
+#include <algorithm>
+
+namespace pelzo {
+
+namespace {
+
+constexpr int kParachuteType = 11;
+constexpr std::uint32_t kStepMs = 150;
+constexpr int kOpenFrame = 5;
+
+} // namespace
+
+TPara::TPara(int x, int y) : TActor(x, y), stepTime(Ticks()) {
+    LoadShapes(m_pictures, kParachuteType, 0, kKeyTopLeft);
+    SetShape(m_pictures[0].get());
+}
+
+SDL_Surface* TPara::Picture() const noexcept {
+    return m_pictures[static_cast<std::size_t>(std::clamp(frame, 0, kOpenFrame))].get();
+}
+
+void TPara::Draw() {
+    SetShape(Picture());
+    TActor::Draw();
+}
+
+void TPara::Update() {
+    if (!Elapsed(stepTime, kStepMs)) {
+        return;
+    }
+    stepTime = Ticks();
+    MoveBy(dx, dy);
+    const SDL_Surface* picture = Picture();
+    const int w = picture != nullptr ? picture->w : 0;
+    const int h = picture != nullptr ? picture->h : 0;
+    const TScreen* screen = ActiveScreen();
+    if (screen != nullptr && X() + w > screen->Width()) {
+        dx = 0;
+    }
+    dy += 3;
+    if (swing > 0) {
+        --swing;
+        --frame;
+    } else {
+        ++frame;
+    }
+    if (frame >= kOpenFrame) {
+        frame = kOpenFrame;
+        swing = 2;
+    }
+    if (Y() > kLandingRow - h / 2) {
+        MoveTo(X(), kLandingRow);
+        dx = 0;
+        frame = kLandedFrame;
+    }
+}
+
+} // namespace pelzo

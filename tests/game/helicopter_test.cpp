@@ -1,0 +1,260 @@
+#include "game/THeliMover.h"
+
+#include "base/Random.h"
+#include "core/CommandQueue.h"
+#include "core/Commands.h"
+#include "core/KeyCodes.h"
+#include "core/TClock.h"
+#include "core/TEvent.h"
+#include "core/TTimeSource.h"
+#include "game/MoverFactory.h"
+
+#include "GameFolders.h"
+#include "PostedCommands.h"
+#include "RecordingSound.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace pelzo {
+namespace {
+
+using test::TRecordingSound;
+
+TEST(HelicopterBoxes, GrowByTheRatioAndFillTheScreen) {
+    const std::vector<TSize> four = HelicopterBoxes(4, 800, 600);
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_EQ(four[3].h, 400);
+    EXPECT_EQ(four[0].h, 146);
+    EXPECT_EQ(four[0].w, 99);
+    EXPECT_EQ(four[3].w, 272);
+    for (const int n : {2, 3, 5, 6}) {
+        const std::vector<TSize> boxes = HelicopterBoxes(n, 800, 600);
+        int width = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            width += boxes[i].w;
+            if (i > 0) {
+                EXPECT_GT(boxes[i].h, boxes[i - 1].h) << n;
+            }
+        }
+        EXPECT_NEAR(width + (n - 1) * 25, 780, n) << n;
+    }
+}
+
+class Helicopter : public test::GameFolders {
+protected:
+    void SetUp() override {
+        GameFolders::SetUp();
+        auto source = std::make_unique<TFakeTimeSource>(1000);
+        time = source.get();
+        SetTimeSource(std::move(source));
+        SeedRandom(3);
+        mover = std::make_unique<THeliMover>();
+        mover->SetSoundOutput(sound);
+        mover->SetInputMode(InputMode::Keys);
+        mover->lines = {"a.png", "a.png", "a.png", "a.png"};
+        mover->objectCount = 4;
+        mover->placeCount = 4;
+        mover->CreateCarrier();
+        mover->NewArrangement();
+        mover->StartAttempt();
+    }
+    void TearDown() override {
+        mover.reset();
+        SetTimeSource(nullptr);
+        GameFolders::TearDown();
+    }
+    void Arrange(std::array<int, kMaxObjects> order) {
+        mover->startOrder = order;
+        mover->BuildObjects(HelicopterBoxes(4, 800, 600), 0);
+        mover->StartAttempt();
+    }
+    // One loop turn 51 ms after the last.
+    void Turn(TEvent event = {}) {
+        time->Advance(51);
+        event.command = TakeCommand();
+        mover->HandleEvent(event);
+        mover->Step();
+    }
+    // A key press and the turn that handles its command.
+    void Key(int k) {
+        TEvent e;
+        e.keyState = ksPressed;
+        e.sym = k;
+        e.key = k;
+        Turn(e);
+        Turn();
+    }
+    // Turns until `done`; false after max turns.
+    template <typename F> bool RunUntil(F done, int max = 3000) {
+        for (int i = 0; i < max; ++i) {
+            if (done()) {
+                return true;
+            }
+            Turn();
+        }
+        return done();
+    }
+    bool Settled() const {
+        return (mover->state == MoverState::Waiting || mover->state == MoverState::AtObject) &&
+               PendingCommands() == 0;
+    }
+
+    TFakeTimeSource* time = nullptr;
+    TRecordingSound sound;
+    std::unique_ptr<THeliMover> mover;
+};
+
+TEST_F(Helicopter, TheTableGivesTheHelicopterForKindZero) {
+    const std::unique_ptr<TMover> made = MakeMover(0);
+    ASSERT_NE(dynamic_cast<THeliMover*>(made.get()), nullptr);
+    EXPECT_EQ(made->kind, 0);
+    EXPECT_EQ(made->instructionId, 2);
+}
+
+TEST_F(Helicopter, TurnsInSixStepsBeforeMovingTheOtherWay) {
+    Arrange({1, 2, 3, 0, -1, -1}); // the carrier starts at place 1
+    THelicopter& heli = *mover->Helicopter();
+    ASSERT_EQ(heli.frame, THelicopter::kFacingRight);
+    Key(key::Left);
+    EXPECT_EQ(mover->state, MoverState::TurningLeft);
+    std::vector<int> frames{heli.frame};
+    while (mover->state == MoverState::TurningLeft && frames.size() < 20) {
+        Turn();
+        frames.push_back(heli.frame);
+    }
+    // One picture per 50 ms step, through every turning picture.
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i], frames[i - 1] - 1);
+    }
+    EXPECT_EQ(heli.frame, THelicopter::kFacingLeft);
+    EXPECT_EQ(mover->state, MoverState::MovingPrevious);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    EXPECT_EQ(mover->place, 0);
+    EXPECT_EQ(heli.CentreX(), mover->Object(0)->X() + mover->Object(0)->Width() / 2);
+    // Facing left now, a move right turns first.
+    Key(key::Right);
+    EXPECT_EQ(mover->state, MoverState::TurningRight);
+}
+
+TEST_F(Helicopter, HookTakesAndPutsDownWithItsSounds) {
+    Arrange({1, 2, 3, 0, -1, -1});
+    Key(key::Down);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    EXPECT_TRUE(mover->carrying);
+    EXPECT_EQ(mover->state, MoverState::AtObject);
+    EXPECT_TRUE(sound.Heard(1, 0));
+    const TObjToMove* carried = mover->Object(mover->place);
+    EXPECT_EQ(carried->Y() + carried->Height(), 600 - 1 - 10);
+    Key(key::Down);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    EXPECT_FALSE(mover->carrying);
+    EXPECT_TRUE(sound.Heard(1, 1));
+}
+
+TEST_F(Helicopter, RightArrangementWithTheHookDownRaisesItThenTheObjectsJumpAway) {
+    Arrange({0, 1, 2, 3, -1, -1});
+    Key(key::Down);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    Key(key::Down);
+    ASSERT_TRUE(RunUntil([&] { return Settled() && !mover->carrying; }));
+    ClearCommands();
+    TEvent enter;
+    enter.keyState = ksPressed;
+    enter.key = key::Return;
+    Turn(enter);
+    Turn();
+    EXPECT_EQ(mover->state, MoverState::Withdrawing);
+    ASSERT_TRUE(RunUntil([&] { return mover->state == MoverState::Right; }, 100));
+    EXPECT_EQ(mover->reach, 0);
+    EXPECT_TRUE(sound.Heard(7, 1));
+    EXPECT_TRUE(sound.Heard(1, 4));
+    std::vector<int> posted;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::vector<int> now = test::TakeAllCommands();
+            posted.insert(posted.end(), now.begin(), now.end());
+            return mover->state == MoverState::Waiting;
+        },
+        3000));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_LT(mover->Object(i)->X(), -mover->Object(i)->Width());
+    }
+    Turn();
+    const std::vector<int> rest = test::TakeAllCommands();
+    posted.insert(posted.end(), rest.begin(), rest.end());
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), cmExerciseOver), 1);
+}
+
+TEST_F(Helicopter, ErrorsCrashThenPlayTheSolutionThenCrashAndEnd) {
+    Arrange({1, 0, 3, 2, -1, -1});
+    TEvent enter;
+    enter.keyState = ksPressed;
+    enter.key = key::Return;
+
+    // First error: crash, parachute, a new attempt when it has landed.
+    Turn(enter);
+    Turn();
+    ASSERT_EQ(mover->state, MoverState::Wrong);
+    ASSERT_NE(mover->Helicopter()->Parachute(), nullptr);
+    EXPECT_TRUE(sound.Heard(1, 6));
+    ASSERT_TRUE(RunUntil([&] { return mover->state == MoverState::Waiting; }));
+    EXPECT_TRUE(sound.Heard(1, 7));
+    EXPECT_EQ(mover->Helicopter()->Parachute(), nullptr);
+    EXPECT_EQ(mover->Helicopter()->Y(), 0);
+    EXPECT_EQ(mover->errors, 1);
+    EXPECT_TRUE(test::TakeAllCommands().empty());
+
+    // Second error: the helicopter solves it, then a new shuffle is played.
+    Turn(enter);
+    Turn();
+    EXPECT_EQ(mover->errors, 2);
+    EXPECT_TRUE(mover->autoPlay);
+    ASSERT_TRUE(RunUntil([&] { return !mover->autoPlay; }, 5000));
+    EXPECT_FALSE(mover->IsSolved());
+
+    // Third error: crash, and the exercise ends once the parachute landed.
+    ClearCommands();
+    Turn(enter);
+    Turn();
+    EXPECT_EQ(mover->errors, 3);
+    std::vector<int> posted;
+    ASSERT_TRUE(RunUntil([&] {
+        const std::vector<int> now = test::TakeAllCommands();
+        posted.insert(posted.end(), now.begin(), now.end());
+        return !posted.empty();
+    }));
+    EXPECT_EQ(posted, std::vector<int>{cmExerciseOver});
+    for (int i = 0; i < 50; ++i) {
+        Turn();
+    }
+    EXPECT_TRUE(test::TakeAllCommands().empty());
+}
+
+TEST_F(Helicopter, ParachuteStopsDriftingAtTheRightEdgeAndLands) {
+    TPara para(795, 100);
+    int landedAt = -1;
+    int stoppedX = -1;
+    for (int i = 0; i < 200 && landedAt < 0; ++i) {
+        time->Advance(151);
+        para.Update();
+        if (stoppedX >= 0) {
+            EXPECT_EQ(para.X(), stoppedX);
+        } else if (para.dx == 0) {
+            stoppedX = para.X();
+        }
+        if (para.Landed()) {
+            landedAt = i;
+        }
+    }
+    EXPECT_EQ(stoppedX, 805); // the first step that passes the edge
+    ASSERT_GE(landedAt, 0);
+    EXPECT_EQ(para.Y(), TPara::kLandingRow);
+    EXPECT_EQ(para.frame, TPara::kLandedFrame);
+}
+
+} // namespace
+} // namespace pelzo
