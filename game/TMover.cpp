@@ -100,6 +100,16 @@ std::vector<int> TMover::RightPlaces() const {
     return at;
 }
 
+void TMover::SetScenery(SurfacePtr scenery) {
+    TScreen* screen = ActiveScreen();
+    if (scenery && screen != nullptr && scenery->format->format != screen->Surface().format->format) {
+        if (SurfacePtr converted{SDL_ConvertSurface(scenery.get(), screen->Surface().format, 0)}) {
+            scenery = std::move(converted);
+        }
+    }
+    m_scenery = std::move(scenery);
+}
+
 std::vector<TSize> TMover::ObjectSizes() const {
     std::vector<TSize> sizes;
     for (int i = 0; i < objectCount && i < kMaxObjects; ++i) {

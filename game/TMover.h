@@ -71,7 +71,9 @@ public:
     [[nodiscard]] TActor* ScanMarker() const noexcept { return m_scanMarker.get(); }
     [[nodiscard]] TMainActor* Carrier() const noexcept { return m_carrier.get(); }
     [[nodiscard]] SDL_Surface* Scenery() const noexcept { return m_scenery.get(); }
-    void SetScenery(SurfacePtr scenery) { m_scenery = std::move(scenery); }
+    // Kept in the screen's pixel format, so the full-screen copy of every
+    // step needs no conversion.
+    void SetScenery(SurfacePtr scenery);
     void SetCarrier(std::unique_ptr<TMainActor> carrier) { m_carrier = std::move(carrier); }
 
     // Borrowed; tests record the sounds through it.

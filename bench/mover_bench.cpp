@@ -1,0 +1,46 @@
+// One step of the helicopter exercise with six objects: the scenery, every
+// object, the helicopter with cable, hook and rotors, redrawn as in play.
+
+#include "base/TJoinFile.h"
+#include "core/TTimeSource.h"
+#include "game/THeliMover.h"
+#include "graphics/TScreen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace pelzo {
+namespace {
+
+void BM_HelicopterStep(benchmark::State& state) {
+    auto screen = TScreen::Create();
+    ActiveScreenScope scope(*screen);
+    // The shipped archive when the program folder has it, so the scenery and
+    // the helicopter's pictures are drawn; without it the step draws less.
+    std::unique_ptr<TJoinFile> archive = TJoinFile::Load("resource.bin");
+    SetMainArchive(archive.get());
+    auto source = std::make_unique<TFakeTimeSource>(1000);
+    TFakeTimeSource* time = source.get();
+    SetTimeSource(std::move(source));
+    {
+        THeliMover mover;
+        mover.lines.assign(6, "missing.png");
+        mover.objectCount = 6;
+        mover.placeCount = 6;
+        mover.CreateCarrier();
+        mover.NewArrangement();
+        mover.StartAttempt();
+        for (auto _ : state) {
+            time->Advance(51);
+            mover.Step();
+        }
+        state.counters["scenery"] = mover.Scenery() != nullptr ? 1 : 0;
+    }
+    SetTimeSource(nullptr);
+    SetMainArchive(nullptr);
+}
+BENCHMARK(BM_HelicopterStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace pelzo
