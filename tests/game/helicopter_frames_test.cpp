@@ -1,0 +1,146 @@
+// Pictures of every phase of the helicopter exercise, drawn with the shipped
+// archive and sample pictures of the program folder. Skipped when the
+// program folder has not been built. The PNG files go to PELZO_FRAMES_DIR
+// when it is set (to look at them), else into the test's temporary folder.
+
+#include "game/THeliMover.h"
+
+#include "base/TJoinFile.h"
+#include "core/CommandQueue.h"
+#include "core/Commands.h"
+#include "core/TEvent.h"
+#include "core/TTimeSource.h"
+
+#include "GameFolders.h"
+#include "RecordingSound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace pelzo {
+namespace {
+
+class HelicopterFrames : public test::GameFolders {
+protected:
+    void SetUp() override {
+        GameFolders::SetUp();
+        const char* program = std::getenv("PELZO_BUILT_PROGRAM_DIR");
+        const std::string dir = program != nullptr ? program : PELZO_PROGRAM_DIR;
+        if (!std::filesystem::exists(std::filesystem::path(dir) / "resource.bin")) {
+            GTEST_SKIP() << "no built program folder";
+        }
+        SetEnv("PELZO_PROGRAM_DIR", dir.c_str());
+        archive = TJoinFile::Load("resource.bin");
+        ASSERT_TRUE(archive);
+        SetMainArchive(archive.get());
+        const char* out = std::getenv("PELZO_FRAMES_DIR");
+        frames = out != nullptr ? std::filesystem::path(out) : m_root / "frames";
+        std::filesystem::create_directories(frames);
+        auto source = std::make_unique<TFakeTimeSource>(1000);
+        time = source.get();
+        SetTimeSource(std::move(source));
+    }
+    void TearDown() override {
+        mover.reset();
+        SetTimeSource(nullptr);
+        SetMainArchive(nullptr);
+        GameFolders::TearDown();
+    }
+    void Turn(TEvent event = {}) {
+        time->Advance(51);
+        event.command = TakeCommand();
+        mover->HandleEvent(event);
+        mover->Step();
+    }
+    void Save(const char* name) {
+        const std::filesystem::path path = frames / (std::string(name) + ".png");
+        EXPECT_TRUE(screen->SavePng(path.string())) << path;
+    }
+
+    std::unique_ptr<TJoinFile> archive;
+    std::filesystem::path frames;
+    TFakeTimeSource* time = nullptr;
+    test::TRecordingSound sound;
+    std::unique_ptr<THeliMover> mover;
+};
+
+TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
+    mover = std::make_unique<THeliMover>();
+    mover->SetSoundOutput(sound);
+    mover->SetInputMode(InputMode::Keys);
+    mover->lines.assign(4, "immagini\\mela.png");
+    mover->objectCount = 4;
+    mover->placeCount = 4;
+    mover->CreateCarrier();
+    ASSERT_NE(mover->Scenery(), nullptr);
+    ASSERT_NE(mover->Helicopter()->Picture(THelicopter::kFacingRight), nullptr);
+    mover->startOrder = {1, 3, 0, 2, -1, -1};
+    mover->BuildObjects(HelicopterBoxes(4, 800, 600), 0xFD000000u);
+    mover->StartAttempt();
+    Turn();
+    Save("1-flying");
+    const std::uint32_t sky = screen->ReadPixel(400, 5);
+
+    PostCommand(cmReach);
+    for (int i = 0; i < 60 && !mover->carrying; ++i) {
+        Turn();
+    }
+    ASSERT_TRUE(mover->carrying);
+    PostCommand(cmWithdraw);
+    for (int i = 0; i < 60 && mover->state != MoverState::Waiting; ++i) {
+        Turn();
+    }
+    PostCommand(cmNext);
+    for (int i = 0; i < 8; ++i) {
+        Turn();
+    }
+    Save("2-carrying");
+
+    // Put it down again and declare the wrong arrangement: the crash.
+    for (int i = 0; i < 60 && mover->state != MoverState::Waiting; ++i) {
+        Turn();
+    }
+    PostCommand(cmReach);
+    for (int i = 0; i < 60 && mover->carrying; ++i) {
+        Turn();
+    }
+    PostCommand(cmWithdraw);
+    for (int i = 0; i < 60 && mover->state != MoverState::Waiting; ++i) {
+        Turn();
+    }
+    PostCommand(cmArrangementDone);
+    Turn();
+    Turn();
+    ASSERT_EQ(mover->state, MoverState::Wrong);
+    for (int i = 0; i < 6; ++i) {
+        Turn();
+    }
+    Save("3-crash");
+    for (int i = 0; i < 80 && mover->Helicopter()->crashFrame != THelicopter::kWreckFrame; ++i) {
+        Turn();
+    }
+    Save("4-wreck-and-parachute");
+    for (int i = 0; i < 400 && mover->state == MoverState::Wrong; ++i) {
+        Turn();
+    }
+    ASSERT_EQ(mover->state, MoverState::Waiting);
+
+    // The right arrangement: the objects jump away.
+    mover->startOrder = {0, 1, 2, 3, -1, -1};
+    mover->BuildObjects(HelicopterBoxes(4, 800, 600), 0xFD000000u);
+    mover->StartAttempt();
+    PostCommand(cmArrangementDone);
+    for (int i = 0; i < 14; ++i) {
+        Turn();
+    }
+    ASSERT_EQ(mover->state, MoverState::Right);
+    Save("5-success");
+    // The scenery is drawn under everything: the sky has the same colour.
+    EXPECT_EQ(screen->ReadPixel(400, 5), sky);
+}
+
+} // namespace
+} // namespace pelzo
