@@ -7,6 +7,7 @@
 #include "core/TEvent.h"
 #include "core/TMouse.h"
 #include "game/MoverFactory.h"
+#include "game/TPelzDemoContext.h"
 #include "graphics/TScreen.h"
 #include "sound/Sound.h"
 #include "users/CurrentProfile.h"
@@ -43,6 +44,7 @@ std::string_view ProfileListName() {
 TSequenceServices ProgramSequenceServices() {
     TSequenceServices s;
     s.makeMover = MakeMover;
+    s.makeDemo = MakeDemo;
     s.loadMusic = [](std::string_view path) { LoadMusic(path); };
     s.playMusic = PlayMusic;
     s.haltMusic = HaltMusic;
