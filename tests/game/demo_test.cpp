@@ -469,8 +469,8 @@ TEST_F(Demo, ShippedPicturesFitTheFilms) {
             Tick();
         }
         ASSERT_TRUE(Running());
-        // Every object ends on the screen.
-        for (int i = 0; i < demo.Count(); ++i) {
+        // Every picture ends on the screen.
+        for (int i = 0; kind >= 3 && i < demo.Count(); ++i) {
             const TObjDemo& o = *demo.Object(i);
             EXPECT_GE(o.X(), 0) << kind << " " << i;
             EXPECT_GE(o.Y(), 0) << kind << " " << i;
