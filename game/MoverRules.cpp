@@ -232,7 +232,7 @@ std::vector<int> InputCommands(const TEvent& event, MoverLayout layout, InputMod
 bool IsCheckInput(const TEvent& event, InputMode mode) {
     switch (mode) {
     case InputMode::Keys:
-        return (event.keyState & ksPressed) != 0 && event.key == key::Return;
+        return event.KeyPressed(key::Return);
     case InputMode::Direct:
         return event.ChannelPressed(0);
     case InputMode::Scanning:

@@ -244,6 +244,9 @@ TEST(Input, ScanPositionsThatWouldLeaveThePlacesAreSkipped) {
 TEST(Input, CheckInputDependsOnTheDevice) {
     TEvent enter = KeyEvent(key::Return);
     EXPECT_TRUE(IsCheckInput(enter, InputMode::Keys));
+    TEvent enterWithoutCharacter = KeyEvent(key::Return);
+    enterWithoutCharacter.key = 0; // as the event layer reports a key that types nothing
+    EXPECT_TRUE(IsCheckInput(enterWithoutCharacter, InputMode::Keys));
     EXPECT_FALSE(IsCheckInput(KeyEvent(key::Return, ksRepeat), InputMode::Keys));
     EXPECT_FALSE(IsCheckInput(enter, InputMode::Direct));
     EXPECT_FALSE(IsCheckInput(enter, InputMode::Scanning));
