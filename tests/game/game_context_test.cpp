@@ -1,4 +1,5 @@
 #include "game/TPelzoGameContext.h"
+#include "game/TPlayAgainContext.h"
 #include "game/TWantExitContext.h"
 
 #include "base/FileAccess.h"
@@ -147,6 +148,25 @@ TEST_F(GameContext, LeaveQuestionStandsTheClockStillAndLeavesTheAnswerAlone) {
     }
     EXPECT_EQ(answer, 0);
     SetTimeSource(nullptr);
+}
+
+TEST_F(GameContext, StandInScreenPlaysAgainWithEnterAndQuitsWithEsc) {
+    SetInner(root, std::make_unique<TPlayAgainContext>());
+    EnterContext(root);
+    TEvent esc = Key(key::Escape);
+    root.Inner()->HandleEvent(esc);
+    EXPECT_EQ(test::TakeAllCommands(), std::vector<int>{cmQuit});
+    TEvent enter = Key(key::Return);
+    root.Inner()->HandleEvent(enter);
+    auto* game = dynamic_cast<TPelzoGameContext*>(root.Inner());
+    ASSERT_NE(game, nullptr);
+    // No lists in the folders: the game ends at once and comes back here.
+    EXPECT_EQ(test::TakeAllCommands(), std::vector<int>{cmGameOver});
+    TEvent over;
+    over.command = cmGameOver;
+    game->HandleEvent(over);
+    EXPECT_NE(dynamic_cast<TPlayAgainContext*>(root.Inner()), nullptr);
+    LeaveAll(root);
 }
 
 } // namespace
