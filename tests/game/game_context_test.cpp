@@ -4,6 +4,7 @@
 
 #include "base/FileAccess.h"
 #include "base/TDataFile.h"
+#include "base/TStringTable.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/KeyCodes.h"
@@ -100,6 +101,23 @@ TEST_F(GameContext, PrintCommandHandsTheScreenToThePrinter) {
     e.command = cmPrintScreen;
     game.HandleEvent(e);
     EXPECT_EQ(printed, std::vector<SDL_Surface*>{&screen->Surface()});
+    LeaveAll(root);
+}
+
+TEST_F(GameContext, CtrlPPrintsTheScreenThroughTheHostLibrary) {
+    // The stand-in library in the program folder records what it was asked.
+    std::filesystem::copy_file(PELZO_PRINT_STUB, m_shipped / "libbrevotan.so");
+    const std::filesystem::path log = m_root / "printed.txt";
+    SetEnv("PELZO_PRINT_STUB_LOG", log.c_str());
+    TPelzoGameContext& game = StartGame();
+    ClearCommands();
+    TEvent ctrlP = Key('p', mods::LCtrl);
+    game.HandleEvent(ctrlP);
+    TEvent print;
+    print.command = TakeCommand();
+    ASSERT_EQ(print.command, cmPrintScreen);
+    game.HandleEvent(print);
+    EXPECT_EQ(ReadFile(log), std::string(GetText(0, 8)) + "|800x600|1\n");
     LeaveAll(root);
 }
 
