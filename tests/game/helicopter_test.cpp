@@ -234,6 +234,44 @@ TEST_F(Helicopter, ErrorsCrashThenPlayTheSolutionThenCrashAndEnd) {
     EXPECT_TRUE(test::TakeAllCommands().empty());
 }
 
+TEST_F(Helicopter, TwoSwitchesAloneSolveTheExerciseThroughTheScanMarker) {
+    mover->SetInputMode(InputMode::Scanning);
+    mover->CreateScanMarker();
+    Arrange({2, 0, 3, 1, -1, -1});
+    const auto channel = [](int c) {
+        TEvent e;
+        e.SetChannel(c, 0);
+        return e;
+    };
+    // Channel 1 steps the marker, channel 0 takes the move it shows.
+    const auto take = [&](int command) {
+        for (int i = 0; i < 10 && ScanCommand(MoverLayout::Row, mover->scanPosition) != command;
+             ++i) {
+            Turn(channel(1));
+        }
+        ASSERT_EQ(ScanCommand(MoverLayout::Row, mover->scanPosition), command);
+        Turn(channel(0));
+        Turn();
+        ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    };
+    for (int moves = 0; moves < 100; ++moves) {
+        const TAutoDecision d =
+            AutoDecide(mover->state, mover->carrying, mover->place, mover->RightPlaces());
+        if (d.allRight ||
+            (mover->state == MoverState::AtObject && !mover->carrying && mover->IsSolved())) {
+            break;
+        }
+        take(d.command);
+        ASSERT_NE(mover->ScanMarker(), nullptr);
+    }
+    ASSERT_TRUE(mover->IsSolved());
+    // The check symbol declares; the success runs to its end.
+    take(cmArrangementDone);
+    EXPECT_TRUE(sound.Heard(7, 1));
+    EXPECT_TRUE(mover->ExerciseOverPosted());
+    EXPECT_EQ(mover->errors, 0);
+}
+
 TEST_F(Helicopter, ParachuteStopsDriftingAtTheRightEdgeAndLands) {
     TPara para(795, 100);
     int landedAt = -1;
