@@ -168,10 +168,30 @@ TEST_F(Sequence, MissingListsAndAOneLineListWithoutItsExerciseEndAtOnce) {
         TPelzoContext ctx(&log, nullptr, Services());
         EnterContext(ctx);
         EXPECT_EQ(ctx.Mover(), nullptr);
+        EXPECT_FALSE(exerciseLoaded);
         EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
         LeaveAll(ctx);
     }
     EXPECT_TRUE(log.records.empty());
+}
+
+TEST_F(Sequence, PicturesThatCannotBeDecodedArePlayedAsPlaceholders) {
+    WriteFile(m_user / "img" / "rotto.png", "\x89PNG not really a picture");
+    WriteFile(m_user / "tipo1" / "rotto.ese",
+              "img/rotto.png\r\nimg\\rotto.png\r\nimg\\manca.png\r\n");
+    WriteList(m_user / "liste" / "r.lst", {"tipo1\\rotto"});
+    UseActivityList("r");
+    TPelzoContext ctx(&log, nullptr, Services());
+    EnterContext(ctx);
+    ASSERT_NE(ctx.Mover(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const TObjToMove* o = ctx.Mover()->Object(i);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->Width(), 100);
+        EXPECT_EQ(o->Height(), 100);
+    }
+    ctx.Idle(); // drawn without a fault
+    LeaveAll(ctx);
 }
 
 TEST_F(Sequence, CarriersModePlaysTheTickedCarriersListsWithTheirMusic) {
