@@ -5,8 +5,8 @@
 #include "core/SdlLibraries.h"
 #include "core/TApp.h"
 #include "core/TClock.h"
-#include "core/TStandInContext.h"
 #include "devices/TSerialPort.h"
+#include "game/TPlayAgainContext.h"
 #include "sound/TSoundSystem.h"
 #include "users/CurrentProfile.h"
 
@@ -47,11 +47,10 @@ int main(int argc, char** argv) {
                                              config.serialDevices[port - 1]);
         }
     };
-    // Until the game and the title screen exist, both start the stand-in.
-    const auto standIn = [](pelzo::TApp& app) -> std::unique_ptr<pelzo::TContext> {
-        return std::make_unique<pelzo::TStandInContext>(app.Screen());
-    };
-    parts.gameContext = standIn;
-    parts.menuContext = standIn;
+    // Until the menus exist, a start without a profile name plays too: a
+    // carriers game with the current profile, then the play-again screen.
+    const auto standInGame = [](pelzo::TApp&) { return pelzo::MakeStandInGame(); };
+    parts.gameContext = standInGame;
+    parts.menuContext = standInGame;
     return pelzo::RunPelzo(argc, argv, parts);
 }

@@ -104,6 +104,15 @@ TEST(Startup, FatalPathsPrintTheirTextAndExitWithOne) {
                          return o;
                      }(),
                      "Font en: App Default Font"});
+    // Started without a profile the program goes straight into a game, and a
+    // game needs the language's sounds.
+    cases.push_back({"no sound archive",
+                     [] {
+                         FixtureOptions o;
+                         o.soundArchives = false;
+                         return o;
+                     }(),
+                     "Can't load resources: wave.bin"});
     for (const Case& c : cases) {
         ProgramFixture fixture(c.options);
         const RunResult run = RunPelzo(fixture, "");
@@ -130,6 +139,25 @@ TEST(Startup, StartsShowsThePageAndQuitsInOrder) {
     ASSERT_TRUE(picture) << IMG_GetError();
     EXPECT_EQ(picture->w, 800);
     EXPECT_EQ(picture->h, 600);
+    // The fixture ships no exercise lists, so the game started at launch ends
+    // at once and the play-again screen shows the title above the middle on
+    // an even background.
+    SurfacePtr rgb(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGB24, 0));
+    ASSERT_TRUE(rgb) << SDL_GetError();
+    const auto pixel = [&rgb](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(rgb->pixels) + rgb->pitch * y + 3 * x;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    const auto background = pixel(5, 5);
+    EXPECT_NE(background, (std::vector<int>{0, 0, 0}));
+    int titleMarks = 0;
+    for (int y = 240; y < 280; ++y) {
+        for (int x = 300; x < 500; ++x) {
+            titleMarks += pixel(x, y) != background ? 1 : 0;
+        }
+    }
+    EXPECT_GT(titleMarks, 0);
+    EXPECT_EQ(pixel(790, 590), background);
 }
 
 TEST(Startup, RegisteredProfileNamedByTwoWordsStarts) {

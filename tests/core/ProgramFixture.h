@@ -2,8 +2,8 @@
 
 // A complete small program folder for start-up tests: a resource archive
 // built with the project's archive writer (palette, icon, pointer, bitmap
-// font), string tables for both languages, and a user folder with
-// config.ini. Each piece can be left out or spoiled to reach a failure.
+// font), string tables and sound archives for both languages, and a user
+// folder with config.ini. Each piece can be left out or spoiled to reach a failure.
 
 #include "base/TArchiveWriter.h"
 #include "tests/core/TempFolder.h"
@@ -132,6 +132,8 @@ struct FixtureOptions {
     bool pointer = true;
     bool bitmapFont = true;
     bool stringTables = true;
+    // A game loads the language's wave.bin when it starts.
+    bool soundArchives = true;
     std::string config = "[global]\nFULLSCREEN=0\nLANGUAGE=en\n";
 };
 
@@ -173,6 +175,15 @@ public:
                 std::filesystem::create_directories(m_shipped.Path() / language);
                 WriteBytes(m_shipped.Path() / language / "pelzo.str",
                            MakeStringTable(StandardTexts(language)));
+            }
+        }
+        if (options.soundArchives) {
+            TArchiveWriter sounds;
+            sounds.Add(1, 0, "effect", {0, 0, 0, 0});
+            const auto bytes = sounds.Build().value_or(std::vector<std::uint8_t>{});
+            for (const char* language : {"en", "it"}) {
+                std::filesystem::create_directories(m_shipped.Path() / language);
+                WriteBytes(m_shipped.Path() / language / "wave.bin", bytes);
             }
         }
         if (!options.config.empty()) {
