@@ -6,7 +6,7 @@
 // folder with config.ini. Each piece can be left out or spoiled to reach a failure.
 
 #include "base/TArchiveWriter.h"
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "core/IniFile.h"
 #include "core/Scale.h"
 #include "core/TConfig.h"
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "gui/TImage.h"
 #include "gui/TImageButton.h"
 #include "gui/TTextButton.h"
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace pelzo {

@@ -6,7 +6,7 @@
 #include "gui/TFileListBox.h"
 #include "gui/TListBox.h"
 #include "gui/TScrollBar.h"
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/gui/GuiTestSupport.h"
 
 #include <SDL.h>

@@ -24,7 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::ReadText;
-using test::ScopedEnv;
+using test::EnvVar;
 using test::WriteText;
 
 constexpr const char* kCupsd = "/usr/sbin/cupsd";
@@ -122,7 +122,7 @@ protected:
 
     test::TempFolder m_dir;
     pid_t m_cupsd = -1;
-    std::optional<ScopedEnv> m_server, m_printer;
+    std::optional<EnvVar> m_server, m_printer;
     THostLibrary m_library{std::filesystem::path(PELZO_PROGRAM_DIR) / "libbrevotan.so"};
 };
 

@@ -17,7 +17,7 @@ namespace pelzo {
 namespace {
 
 using test::ReadText;
-using test::ScopedEnv;
+using test::EnvVar;
 using test::TempFolder;
 using test::WriteText;
 
@@ -31,8 +31,8 @@ protected:
     void SetUp() override { std::filesystem::create_directories(Home() / ".config"); }
 
     TempFolder m_dir;
-    ScopedEnv m_home{"HOME", (m_dir.Path() / "home").string()};
-    ScopedEnv m_config{"XDG_CONFIG_HOME", (m_dir.Path() / "home" / ".config").string()};
+    EnvVar m_home{"HOME", (m_dir.Path() / "home").string()};
+    EnvVar m_config{"XDG_CONFIG_HOME", (m_dir.Path() / "home" / ".config").string()};
     THostLibrary m_library{kLibrary};
 };
 
@@ -77,7 +77,7 @@ TEST_F(HostLibraryTest, WithoutTheLibraryOrItsFunctionNothingHappens)
 
 TEST_F(HostLibraryTest, TheProgramFolderLibraryIsFound)
 {
-    ScopedEnv programDir("PELZO_PROGRAM_DIR", PELZO_PROGRAM_DIR);
+    EnvVar programDir("PELZO_PROGRAM_DIR", PELZO_PROGRAM_DIR);
     EXPECT_EQ(THostLibrary::InProgramFolder().LibraryPath(), kLibrary);
     std::string folder;
     EXPECT_TRUE(THostLibrary::InProgramFolder().GetSpecialFolderPath(5, folder));
@@ -247,9 +247,9 @@ protected:
         return args;
     }
 
-    ScopedEnv m_path{"PATH", (m_dir.Path() / "bin").string() + ":/usr/bin:/bin"};
-    ScopedEnv m_tmp{"TMPDIR", (m_dir.Path() / "tmp").string()};
-    ScopedEnv m_lpDir{"FAKE_LP_DIR", m_dir.Path().string()};
+    EnvVar m_path{"PATH", (m_dir.Path() / "bin").string() + ":/usr/bin:/bin"};
+    EnvVar m_tmp{"TMPDIR", (m_dir.Path() / "tmp").string()};
+    EnvVar m_lpDir{"FAKE_LP_DIR", m_dir.Path().string()};
 };
 
 TEST_F(PrintTest, TextLinesGoToLpWithTheTitleAsOneArgument)
@@ -290,11 +290,11 @@ TEST_F(PrintTest, APictureGoesToLpAsPng)
 TEST_F(PrintTest, NoPrinterOrNoCupsIsAFailure)
 {
     {
-        ScopedEnv refuse("FAKE_LP_EXIT", "1"); // what lp does without a printer
+        EnvVar refuse("FAKE_LP_EXIT", "1"); // what lp does without a printer
         EXPECT_FALSE(m_library.PrintAsciiText("Anna", std::vector<std::string>{"a"}));
     }
     EXPECT_TRUE(test::FileNames(Tmp()).empty());
-    ScopedEnv noCups("PATH", (m_dir.Path() / "nowhere").string());
+    EnvVar noCups("PATH", (m_dir.Path() / "nowhere").string());
     EXPECT_FALSE(m_library.PrintAsciiText("Anna", std::vector<std::string>{"a"}));
     EXPECT_FALSE(m_library.PrintBitmap("Anna", nullptr));
     EXPECT_TRUE(test::FileNames(Tmp()).empty());

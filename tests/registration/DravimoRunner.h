@@ -4,25 +4,14 @@
 // installation: the tool with its own description file, and a catalogue
 // root handed over through DRAVIMO_ROOT.
 
+#include "tests/support/TempFolder.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace pelzo::test {
-
-class ScratchFolder final {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 struct RunResult {
     bool finished = false; // false when the tool had to be killed

@@ -50,7 +50,7 @@ protected:
     // The tool's folder as the tool writes it, with the trailing "/".
     std::string ToolFolderText() const { return m_tool.string() + "/"; }
 
-    ScratchFolder m_scratch;
+    TempFolder m_scratch;
     fs::path m_tool = m_scratch.Path() / "tool";
     fs::path m_program = m_tool / "dravimo";
     fs::path m_root = m_scratch.Path() / "root";

@@ -96,20 +96,11 @@ std::vector<std::uint8_t> MakeModule() {
     return out.Take();
 }
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelzo-sound-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr)
-        m_path = pattern;
-    setenv("PELZO_HOME", (m_path / "home").c_str(), 1);
-    setenv("PELZO_DATA_DIR", (m_path / "data").c_str(), 1);
-    std::filesystem::create_directories(m_path / "home");
-    std::filesystem::create_directories(m_path / "data");
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    if (!m_path.empty())
-        std::filesystem::remove_all(m_path, ignored);
+ScratchFolder::ScratchFolder()
+    : m_home("PELZO_HOME", (m_folder.Path() / "home").string()),
+      m_data("PELZO_DATA_DIR", (m_folder.Path() / "data").string()) {
+    std::filesystem::create_directories(m_folder.Path() / "home");
+    std::filesystem::create_directories(m_folder.Path() / "data");
 }
 
 } // namespace pelzo::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -22,13 +24,12 @@ void UseHeadlessAudio();
 class ScratchFolder final {
 public:
     ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
+    [[nodiscard]] const std::filesystem::path& Path() const { return m_folder.Path(); }
 
 private:
-    std::filesystem::path m_path;
+    TempFolder m_folder;
+    EnvVar m_home;
+    EnvVar m_data;
 };
 
 } // namespace pelzo::test

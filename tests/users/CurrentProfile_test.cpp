@@ -48,7 +48,7 @@ protected:
     }
 
     test::TempFolder m_dir;
-    test::ScopedEnv m_dataDir{"PELZO_DATA_DIR", m_dir.Path().string()};
+    test::EnvVar m_dataDir{"PELZO_DATA_DIR", m_dir.Path().string()};
     std::filesystem::path m_lastFile = m_dir.Path() / "lastprof.dat";
 };
 

@@ -17,7 +17,7 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "pelzo-core-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "pelzo-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             m_path = pattern;
         }
