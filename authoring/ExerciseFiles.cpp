@@ -11,6 +11,9 @@ namespace pelzo {
 
 namespace {
 
+// The longest line the text-line reader keeps in one piece.
+constexpr std::size_t kMaxStoredLineChars = 1023;
+
 std::string TextOr(int group, int index, std::string_view fallback) {
     const char* text = GetText(group, index);
     return (text != nullptr && *text != '\0') ? std::string(text) : std::string(fallback);
@@ -124,6 +127,14 @@ std::optional<std::vector<std::string>> ReadTextLines(std::string_view storedPat
         lines.emplace_back(list.TextAt(i));
     }
     return lines;
+}
+
+bool LinesReadBackUnchanged(const std::vector<std::string>& lines) noexcept {
+    return std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.size() <= kMaxStoredLineChars &&
+               line.find_first_of(std::string_view("\n\0", 2)) == std::string::npos &&
+               !line.ends_with('\r');
+    });
 }
 
 bool WriteTextLines(std::string_view storedPath, const std::vector<std::string>& lines) {

@@ -7,6 +7,9 @@
 // file-system paths). An activity-list line is "tipo", the type digit 1..6,
 // "\" and a plain exercise name without extension; the file of that exercise
 // is the line followed by the exercise extension.
+//
+// Names and lines hold the file system's bytes unchanged (UTF-8 on disk); a
+// name typed in the program's 8-bit texts is converted before it comes here.
 
 #include <optional>
 #include <string>
@@ -73,6 +76,12 @@ struct TListLine {
 // The lines of a text file at a stored path (LF or CR LF ends); nullopt when
 // the file is not readable.
 [[nodiscard]] std::optional<std::vector<std::string>> ReadTextLines(std::string_view storedPath);
+// True when every line reads back from a written file as the same single
+// line: no line feed or NUL inside, no carriage return at its end, and at
+// most 1023 characters (the reader cuts longer lines into pieces). A picture
+// path taken from the file system may break this; writing it would shift
+// every later line of the file.
+[[nodiscard]] bool LinesReadBackUnchanged(const std::vector<std::string>& lines) noexcept;
 // Writes every line ended by CR LF, replacing the old file atomically; false
 // when it could not be written (the old file is then untouched).
 [[nodiscard]] bool WriteTextLines(std::string_view storedPath,

@@ -67,6 +67,9 @@ SaveResult TActivityList::SaveFile(std::string_view storedPath) const {
     if (m_lines.empty()) {
         return SaveResult::WrongCount;
     }
+    if (!LinesReadBackUnchanged(m_lines)) {
+        return SaveResult::BadLine;
+    }
     return WriteTextLines(storedPath, m_lines) ? SaveResult::Saved : SaveResult::NotWritten;
 }
 

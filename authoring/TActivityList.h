@@ -40,7 +40,8 @@ public:
     void RemoveAt(int i);
 
     // Writes ActivityListPath(name), creating the list folder; an empty list
-    // is refused with WrongCount.
+    // is refused with WrongCount, a line that would not read back unchanged
+    // with BadLine.
     [[nodiscard]] SaveResult Save(std::string_view name) const;
     [[nodiscard]] SaveResult SaveFile(std::string_view storedPath) const;
 

@@ -95,6 +95,9 @@ SaveResult TExercise::SaveFile(std::string_view storedPath) const {
         m_lines.size() % static_cast<std::size_t>(LinesPerObject(m_type)) != 0) {
         return SaveResult::WrongCount;
     }
+    if (!LinesReadBackUnchanged(m_lines)) {
+        return SaveResult::BadLine;
+    }
     return WriteTextLines(storedPath, m_lines) ? SaveResult::Saved : SaveResult::NotWritten;
 }
 

@@ -20,6 +20,9 @@ enum class SaveResult {
     BadName = 2,
     // The file could not be written; the old one is untouched.
     NotWritten = 3,
+    // A line would not read back as written (a line end or NUL inside, or
+    // more than 1023 characters): nothing written.
+    BadLine = 4,
 };
 
 class TExercise final {
@@ -57,7 +60,8 @@ public:
     void AppendLine(std::string_view line);
 
     // Writes ExerciseFilePath(type, name), creating the type's folder, with
-    // every line ended by CR LF; refuses a count outside 3..6 objects.
+    // every line ended by CR LF; refuses a count outside 3..6 objects and
+    // lines that would not read back unchanged.
     [[nodiscard]] SaveResult Save(std::string_view name) const;
     // The same at a stored path.
     [[nodiscard]] SaveResult SaveFile(std::string_view storedPath) const;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,6 +148,59 @@ TEST_F(ExerciseFileTest, UnwritableFolderReportsNotWritten) {
     EXPECT_EQ(exercise.Save("x"), SaveResult::NotWritten);
 }
 
+TEST_F(ExerciseFileTest, LinesThatWouldNotReadBackAreRefusedAndTheOldFileKept) {
+    const std::string kept = "old\\a.png\r\nold\\b.png\r\nold\\c.png\r\n";
+    WriteFile(m_user / "tipo2" / "strano.ese", kept);
+    WriteFile(m_user / "liste" / "strana.lst", "tipo2\\strano\r\n");
+    struct Case {
+        std::string line;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a\nb.png", false},
+        {"c.png\r\n", false},
+        {"c.png\r", false},
+        {std::string("a\0b.png", 7), false},
+        {std::string(1024, 'x'), false},
+        {std::string(1023, 'x'), true},
+        {"a\rb.png", true},
+        {"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line of " << c.line.size() << " characters");
+        const SaveResult expected = c.saved ? SaveResult::Saved : SaveResult::BadLine;
+        TExercise exercise(2);
+        exercise.SetLines({"p.png", c.line, "q.png"});
+        ASSERT_EQ(exercise.Save("strano"), expected);
+        TActivityList list;
+        list.AppendLine("tipo2\\strano");
+        list.AppendLine(c.line);
+        ASSERT_EQ(list.Save("strana"), expected);
+        if (!c.saved) {
+            EXPECT_EQ(ReadFile(m_user / "tipo2" / "strano.ese"), kept);
+            EXPECT_EQ(ReadFile(m_user / "liste" / "strana.lst"), "tipo2\\strano\r\n");
+            continue;
+        }
+        const std::optional<TExercise> back = TExercise::Load(2, "strano");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Lines(), exercise.Lines());
+        const std::optional<TActivityList> listBack = TActivityList::Load("strana");
+        ASSERT_TRUE(listBack);
+        EXPECT_EQ(listBack->Lines(), list.Lines());
+    }
+}
+
+TEST_F(ExerciseFileTest, ChangedShippedExerciseIsSavedAsTheUsersCopy) {
+    const std::string shipped = "s\\a.png\r\ns\\a.png\r\ns\\a.png\r\n";
+    WriteFile(m_shipped / "tipo1" / "nave.ese", shipped);
+    std::optional<TExercise> exercise = TExercise::Load(1, "nave");
+    ASSERT_TRUE(exercise);
+    exercise->AppendLine("s\\a.png");
+    ASSERT_EQ(exercise->Save("nave"), SaveResult::Saved);
+    EXPECT_EQ(ReadFile(m_shipped / "tipo1" / "nave.ese"), shipped);
+    EXPECT_EQ(TExercise::Load(1, "nave")->ObjectCount(), 4);
+}
+
 TEST_F(ExerciseFileTest, GameReadingKeepsTwoToSixObjects) {
     struct Case {
         int type;
@@ -204,22 +258,76 @@ TEST_F(ExerciseFileTest, ActivityListRoundTripAndEntries) {
     EXPECT_FALSE(TActivityList::Load("../liste/mia"));
 }
 
+const std::filesystem::path& SamplesDir() {
+    static const std::filesystem::path dir =
+        std::filesystem::path(PELZO_SOURCE_DIR) / "data" / "samples";
+    return dir;
+}
+
 TEST(ShippedLists, EveryLineOfTheSampleListsNamesAnExistingExercise) {
-    const std::string root = std::string(PELZO_SOURCE_DIR) + "/data/samples/";
-    int checked = 0;
+    const std::filesystem::path& root = SamplesDir();
+    std::vector<std::pair<std::filesystem::path, int>> lists; // path, kind or -1
     for (int kind = 0; kind < 6; ++kind) {
-        const std::string listPath =
-            root + "predefinite/" + BaseName(BuiltInListPath(kind)) + ".lst";
-        const std::optional<TActivityList> list = TActivityList::LoadFile(listPath);
+        lists.emplace_back(root / "predefinite" / (BaseName(BuiltInListPath(kind)) + ".lst"), kind);
+    }
+    for (const auto& file : std::filesystem::directory_iterator(root / "liste")) {
+        lists.emplace_back(file.path(), -1);
+    }
+    int checked = 0;
+    for (const auto& [listPath, kind] : lists) {
+        const std::optional<TActivityList> list = TActivityList::LoadFile(listPath.string());
         ASSERT_TRUE(list) << listPath;
+        EXPECT_GT(list->Count(), 0) << listPath;
         for (int i = 0; i < list->Count(); ++i) {
+            SCOPED_TRACE(listPath.filename().string() + ": " + list->Line(i));
             const std::optional<TListLine> entry = list->Entry(i);
-            ASSERT_TRUE(entry) << list->Line(i);
-            EXPECT_EQ(entry->type, kind + 1) << list->Line(i);
-            const std::optional<TExercise> exercise = TExercise::LoadForGame(
-                entry->type, root + ExerciseDirectory(entry->type) + "/" + entry->name + ".ese");
-            ASSERT_TRUE(exercise) << list->Line(i);
+            ASSERT_TRUE(entry);
+            if (kind >= 0) {
+                EXPECT_EQ(entry->type, kind + 1);
+            }
+            EXPECT_TRUE(std::filesystem::is_regular_file(root / ExerciseDirectory(entry->type) /
+                                                         (entry->name + ExerciseExtension())));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 6);
+}
+
+// The shipped exercises are what the editor would have written: 3 to 6
+// objects, whole groups of lines, one picture for the helicopter, and every
+// picture one the build draws (immagini/, its shadows and sparkles from svg/).
+TEST(ShippedLists, SampleExercisesFollowTheWritersRules) {
+    const std::filesystem::path& root = SamplesDir();
+    int checked = 0;
+    for (int type = kFirstExerciseType; type <= kLastExerciseType; ++type) {
+        for (const auto& file :
+             std::filesystem::directory_iterator(root / ExerciseDirectory(type))) {
+            SCOPED_TRACE(file.path().string());
+            const std::optional<TExercise> exercise =
+                TExercise::LoadFile(type, file.path().string());
+            ASSERT_TRUE(exercise);
             EXPECT_GE(exercise->ObjectCount(), TExercise::kMinObjects);
+            EXPECT_LE(exercise->ObjectCount(), TExercise::kMaxObjects);
+            EXPECT_EQ(exercise->Lines().size(),
+                      static_cast<std::size_t>(exercise->ObjectCount() *
+                                               TExercise::LinesPerObject(type)));
+            for (const std::string& line : exercise->Lines()) {
+                if (type == 1) {
+                    EXPECT_EQ(line, exercise->Lines().front());
+                }
+                std::string name = line;
+                for (const char* folder :
+                     {"immagini\\ombre\\", "immagini\\stelline\\", "immagini\\"}) {
+                    if (name.starts_with(folder)) {
+                        name.erase(0, std::string_view(folder).size());
+                        break;
+                    }
+                }
+                ASSERT_TRUE(name.ends_with(".png") && IsPlainName(name)) << line;
+                EXPECT_TRUE(
+                    std::filesystem::is_regular_file(root / "svg" / (BaseName(name) + ".svg")))
+                    << line;
+            }
             ++checked;
         }
     }
