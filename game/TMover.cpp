@@ -243,6 +243,12 @@ void TMover::HandleRawInput(const TEvent& event) {
 }
 
 void TMover::HandleEvent(const TEvent& event) {
+    if (m_endWhenQuiet) {
+        // The exercise is over and only lets its error sound end. Nothing the
+        // child does counts any more: a move would only replay the instruction
+        // and keep the sound, and so the exercise, going.
+        return;
+    }
     if (autoPlay) {
         if (!m_sound->Busy()) {
             AutoStep();

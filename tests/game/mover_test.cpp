@@ -264,6 +264,18 @@ TEST_F(Movers, WrongDeclarationsCountWithTheirSoundsAndTheThirdEndsAfterItsSound
         Turn(*m);
     }
     EXPECT_TRUE(TakeAll().empty());
+    // Nothing the child does meanwhile counts: no move is posted and no
+    // instruction starts that would keep the sound going.
+    sound.effects.clear();
+    TEvent right;
+    right.keyState = ksPressed;
+    right.sym = key::Right;
+    right.key = key::Right;
+    Turn(*m, right);
+    PostCommand(cmReach);
+    Turn(*m);
+    EXPECT_TRUE(TakeAll().empty());
+    EXPECT_TRUE(sound.effects.empty());
     sound.busy = false;
     m->Step();
     EXPECT_EQ(TakeAll(), std::vector<int>{cmExerciseOver});
