@@ -97,8 +97,12 @@ void TPelzoContext::Enter() {
         listPath = BuiltInListPath(m_kind);
     } else {
         m_kind = -1;
-        // A stored name that is not a plain file name names no list.
+        // A stored name that is not a plain file name names no list; it is
+        // cleared in the profile, which from now on shows no list chosen.
         listPath = ActivityListPath(ProfileListName());
+        if (listPath.empty()) {
+            std::memset(currentProfile.activityList, 0, sizeof currentProfile.activityList);
+        }
     }
     StartCarrierMusic();
     ReadList(listPath);
@@ -174,12 +178,16 @@ void TPelzoContext::ListFinished() {
         PostCommand(cmGameOver);
         return;
     }
-    m_kind = TickedCarrier(m_kind + 1);
-    if (m_kind < 0) {
-        PostCommand(cmGameOver);
-        return;
-    }
-    ReadList(BuiltInListPath(m_kind));
+    // A ticked carrier whose list is missing or empty is passed over at once;
+    // the music changes only for a carrier that has lines to play.
+    do {
+        m_kind = TickedCarrier(m_kind + 1);
+        if (m_kind < 0) {
+            PostCommand(cmGameOver);
+            return;
+        }
+        ReadList(BuiltInListPath(m_kind));
+    } while (m_list.Count() == 0);
     exerciseStarted = false;
     if (m_services.haltMusic) {
         m_services.haltMusic();

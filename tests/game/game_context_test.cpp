@@ -1,4 +1,5 @@
 #include "game/TPelzoGameContext.h"
+#include "game/MoverFactory.h"
 #include "game/TPlayAgainContext.h"
 #include "game/TWantExitContext.h"
 
@@ -31,8 +32,7 @@ class TMenuStandIn final : public TContext {};
 class GameContext : public test::GameFolders {
 protected:
     // A game inside a root, as the application holds it.
-    TPelzoGameContext& StartGame() {
-        TSequenceServices services;
+    TPelzoGameContext& StartGame(TSequenceServices services = {}) {
         auto game = std::make_unique<TPelzoGameContext>(
             [] { return std::make_unique<TMenuStandIn>(); }, services);
         TPelzoGameContext* raw = game.get();
@@ -47,17 +47,25 @@ protected:
         e.mods = modifiers;
         return e;
     }
-    // The codes of the log records of user `name`, in order.
-    static std::vector<std::uint32_t> LogCodes(const std::string& name) {
-        std::vector<std::uint32_t> codes;
+    // The log records of user `name`, in order.
+    static std::vector<std::vector<std::uint8_t>> LogRecords(const std::string& name,
+                                                             std::vector<std::uint32_t>& codes) {
+        std::vector<std::vector<std::uint8_t>> records;
+        codes.clear();
         auto log = TDataFile::Open(sizeof(TProfileSettings), DataDir());
         if (log) {
-            (void)log->ExportUserLog(name,
-                                     [&codes](std::uint32_t code, std::span<const std::uint8_t>) {
-                                         codes.push_back(code);
-                                         return std::optional<std::string>("x");
-                                     });
+            (void)log->ExportUserLog(
+                name, [&](std::uint32_t code, std::span<const std::uint8_t> data) {
+                    codes.push_back(code);
+                    records.emplace_back(data.begin(), data.end());
+                    return std::optional<std::string>("x");
+                });
         }
+        return records;
+    }
+    static std::vector<std::uint32_t> LogCodes(const std::string& name) {
+        std::vector<std::uint32_t> codes;
+        (void)LogRecords(name, codes);
         return codes;
     }
 
@@ -122,17 +130,40 @@ TEST_F(GameContext, CtrlPPrintsTheScreenThroughTheHostLibrary) {
 }
 
 TEST_F(GameContext, GameStartLogsHeaderRecordsAndConfirmedLeavingLogsTheEnd) {
+    WriteFile(m_user / "tipo1" / "mela.ese", "img\\a.png\r\nimg\\b.png\r\nimg\\c.png\r\n");
+    WriteFile(m_user / "liste" / "l.lst", "tipo1\\mela\r\n");
+    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
+    std::strcpy(currentProfile.activityList, "l");
     currentProfile.saveResults = 1;
     std::strcpy(profileName, "Anna");
-    TPelzoGameContext& game = StartGame();
+    TSequenceServices services;
+    services.makeMover = MakeMover;
+    TPelzoGameContext& game = StartGame(services);
     EnterContext(root);
     ASSERT_NE(game.Sequence(), nullptr);
-    EXPECT_EQ(LogCodes("Anna"), (std::vector<std::uint32_t>{1, 2, 3}));
+    ASSERT_NE(game.Sequence()->Mover(), nullptr);
+    game.Sequence()->Mover()->errors = 1;
+    std::vector<std::uint32_t> codes;
+    const auto records = LogRecords("Anna", codes);
+    ASSERT_EQ(codes, (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
+    // Date and time with their terminating zero, the whole profile record,
+    // then the carrier kind and the object count of the exercise.
+    EXPECT_EQ(records[0].size(), 11u);
+    EXPECT_EQ(records[0].back(), 0);
+    EXPECT_EQ(records[1].size(), 9u);
+    EXPECT_EQ(records[1].back(), 0);
+    EXPECT_EQ(records[2], std::vector<std::uint8_t>(
+                              reinterpret_cast<const std::uint8_t*>(&currentProfile),
+                              reinterpret_cast<const std::uint8_t*>(&currentProfile) + 316));
+    EXPECT_EQ(records[3], (std::vector<std::uint8_t>{0, 0, 0, 0}));
+    EXPECT_EQ(records[4], (std::vector<std::uint8_t>{3, 0, 0, 0}));
     game.exitConfirmed = 1;
     TEvent e;
     game.HandleEvent(e); // the game is replaced: `game` is gone
     EXPECT_NE(dynamic_cast<TMenuStandIn*>(root.Inner()), nullptr);
-    EXPECT_EQ(LogCodes("Anna"), (std::vector<std::uint32_t>{1, 2, 3, 0}));
+    // The end of play, and no errors for the exercise that was left.
+    EXPECT_EQ(LogRecords("Anna", codes).back().size(), 0u);
+    EXPECT_EQ(codes, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 0}));
     LeaveAll(root);
 }
 

@@ -161,15 +161,23 @@ TEST_F(Sequence, UnreadableLinesAreSkippedWithoutRecords) {
 }
 
 TEST_F(Sequence, MissingListsAndAOneLineListWithoutItsExerciseEndAtOnce) {
-    for (const char* name : {"assente", "../fuori", "", "uno"}) {
-        SCOPED_TRACE(name);
+    // A name that cannot name a list file is cleared in the profile; a
+    // usable one is kept even when its file is missing.
+    struct Case {
+        const char* name;
+        bool kept;
+    };
+    for (const Case c : {Case{"assente", true}, Case{"../fuori", false}, Case{".nascosta", false},
+                         Case{"sotto\\lista", false}, Case{"", false}, Case{"uno", true}}) {
+        SCOPED_TRACE(c.name);
         WriteList(m_user / "liste" / "uno.lst", {"tipo1\\manca"});
-        UseActivityList(name);
+        UseActivityList(c.name);
         TPelzoContext ctx(&log, nullptr, Services());
         EnterContext(ctx);
         EXPECT_EQ(ctx.Mover(), nullptr);
         EXPECT_FALSE(exerciseLoaded);
         EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
+        EXPECT_STREQ(currentProfile.activityList, c.kept ? c.name : "");
         LeaveAll(ctx);
     }
     EXPECT_TRUE(log.records.empty());
@@ -204,9 +212,11 @@ TEST_F(Sequence, CarriersModePlaysTheTickedCarriersListsWithTheirMusic) {
     WriteList(m_user / "predefinite" / "ascensore.lst", {"tipo3\\casa"});
     std::fill(std::begin(currentProfile.carriers), std::end(currentProfile.carriers), 0);
     currentProfile.carriers[0] = 1;
+    currentProfile.carriers[1] = 1; // ticked, but its list is empty
     currentProfile.carriers[3] = 1;
     currentProfile.carriers[5] = 1; // ticked, but its list is missing
-    TPelzoContext ctx(&log, nullptr, Services({0, 3, 5}));
+    WriteList(m_user / "predefinite" / "ufo.lst", {});
+    TPelzoContext ctx(&log, nullptr, Services({0, 1, 3, 5}));
     EnterContext(ctx);
     std::vector<int> kinds;
     while (ctx.Mover() != nullptr && kinds.size() < 10) {
@@ -214,9 +224,9 @@ TEST_F(Sequence, CarriersModePlaysTheTickedCarriersListsWithTheirMusic) {
         FinishExercise(ctx, 0);
     }
     EXPECT_EQ(kinds, (std::vector<int>{0, 0, 3}));
-    EXPECT_EQ(music,
-              (std::vector<std::string>{"music\\pelzo1.xm", "play", "halt", "music\\pelzo4.xm",
-                                        "play", "halt", "music\\pelzo6.xm", "play"}));
+    // Carriers without lines leave the music alone.
+    EXPECT_EQ(music, (std::vector<std::string>{"music\\pelzo1.xm", "play", "halt",
+                                               "music\\pelzo4.xm", "play"}));
     EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
     LeaveAll(ctx);
 }
