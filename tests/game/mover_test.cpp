@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -352,6 +353,74 @@ TEST_F(Movers, AutomaticPlaySolvesThenStartsANewAttemptAfterThirtyDecisions) {
         EXPECT_FALSE(m->autoPlay);
         EXPECT_FALSE(m->IsSolved());
         EXPECT_EQ(m->state, MoverState::Waiting);
+    }
+}
+
+TEST_F(Movers, ScanMarkerStandsBesideTheCarrierAtEveryPosition) {
+    const auto check = [](TMover& m, const std::function<TPoint(int, bool)>& expected) {
+        for (const bool carried : {false, true}) {
+            for (int p = 0; p < kScanPositions; ++p) {
+                SCOPED_TRACE(testing::Message() << "position " << p << " carrying " << carried);
+                m.scanPosition = p;
+                m.PlaceScanMarker();
+                ASSERT_EQ(m.scanPosition, p); // the middle place skips nothing
+                EXPECT_EQ((TPoint{m.ScanMarker()->X(), m.ScanMarker()->Y()}), expected(p, carried));
+            }
+            if (!carried) {
+                // Take the object and withdraw: carrying with the hook up.
+                const auto turn = [&m] {
+                    TEvent e;
+                    e.command = TakeCommand();
+                    m.HandleEvent(e);
+                    m.Step();
+                };
+                PostCommand(cmReach);
+                for (int i = 0; i < 40 && m.state != MoverState::AtObject; ++i) {
+                    turn();
+                }
+                PostCommand(cmWithdraw);
+                for (int i = 0; i < 40 && !(m.state == MoverState::Waiting && m.reach == 0); ++i) {
+                    turn();
+                }
+                ASSERT_TRUE(m.carrying);
+                ASSERT_EQ(m.reach, 0);
+            }
+        }
+    };
+    {
+        auto m = Make<TRowMover>({80, 70, 90}, {1, 2, 0, -1, -1, -1});
+        m->CreateScanMarker();
+        ASSERT_EQ(m->place, 1);
+        const TMainActor& c = *m->Carrier();
+        check(*m, [&](int p, bool carried) {
+            const int below = c.Y() + kCarrierH + 25 + (carried ? m->Object(1)->Height() : 0);
+            switch (p) {
+            case 0:
+                return TPoint{c.X() + kCarrierW + 20 - 10, c.CentreY() + 20};
+            case 3:
+                return TPoint{std::max(0, c.X() - 20 - 10), c.CentreY() + 20};
+            default:
+                return TPoint{c.CentreX() - 10, below + 20};
+            }
+        });
+    }
+    {
+        auto m = Make<TColumnMover>({90, 70, 110}, {1, 2, 0, -1, -1, -1});
+        m->CreateScanMarker();
+        ASSERT_EQ(m->place, 1);
+        const TMainActor& c = *m->Carrier();
+        check(*m, [&](int p, bool carried) {
+            switch (p) {
+            case 1:
+                return TPoint{c.CentreX() - 10, c.Y() - 50 + 20};
+            case 2:
+                return TPoint{c.CentreX() - 10, c.Y() + kCarrierH + 20 + 20};
+            default: {
+                const int beside = c.X() + kCarrierW + 20 + (carried ? m->Object(1)->Width() : 0);
+                return TPoint{beside - 10, c.CentreY() + 20};
+            }
+            }
+        });
     }
 }
 
