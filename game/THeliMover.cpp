@@ -72,6 +72,13 @@ void THeliMover::SetState(MoverState s) {
         pendingState = MoverState::Right;
         return;
     }
+    if (state == MoverState::Withdrawing && pendingState == MoverState::Right &&
+        s != MoverState::Waiting) {
+        // The hook rises to celebrate a right arrangement already declared;
+        // another reach would drop the success, and with the declaration
+        // used up the exercise could never end.
+        return;
+    }
     // Facing the wrong way, the helicopter turns before it moves.
     if (s == MoverState::MovingPrevious && m_helicopter->frame > 5 &&
         (state == MoverState::Waiting || state == MoverState::MovingNext)) {
@@ -183,6 +190,11 @@ void THeliMover::Step() {
         THorizMover::Step();
         if (m_crashing && m_helicopter->UpdateCrash()) {
             m_crashing = false;
+            // After the third error the exercise ends once the last sound is
+            // over; until then the wreck and the landed pilot stay in view.
+            if (errors < kMaxErrors) {
+                m_helicopter->EndCrash();
+            }
             StartAttempt();
         }
         return;

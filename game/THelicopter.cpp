@@ -128,14 +128,14 @@ bool THelicopter::UpdateCrash() {
         stepTime = Ticks();
         return false;
     }
-    if (!Elapsed(stepTime, kCrashStepMs)) {
-        return false;
-    }
+    return Elapsed(stepTime, kCrashStepMs);
+}
+
+void THelicopter::EndCrash() {
     parachute.reset();
     SetShape(Picture(frame));
     MoveTo(X(), m_mover->carrierY);
     SetCentreX(m_mover->carrierX);
-    return true;
 }
 
 void THelicopter::DrawCrash() {

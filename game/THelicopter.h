@@ -37,9 +37,12 @@ public:
     [[nodiscard]] bool FacesRight() const noexcept { return frame > 5; }
     // Starts the fall and the parachute (first and third error).
     void StartCrash();
-    // One crash step; true once the parachute has landed and the helicopter
-    // is back at the mover's carrier position.
+    // One crash step; true once the wreck lies and the parachute has landed
+    // more than 100 ms ago.
     [[nodiscard]] bool UpdateCrash();
+    // Puts the helicopter back at the mover's carrier position, without
+    // its parachute.
+    void EndCrash();
     [[nodiscard]] TPara* Parachute() const noexcept { return parachute.get(); }
     [[nodiscard]] SDL_Surface* Picture(int i) const noexcept;
 

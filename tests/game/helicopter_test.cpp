@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -189,6 +190,97 @@ TEST_F(Helicopter, RightArrangementWithTheHookDownRaisesItThenTheObjectsJumpAway
     EXPECT_EQ(std::count(posted.begin(), posted.end(), cmExerciseOver), 1);
 }
 
+TEST_F(Helicopter, ReachingWhileTheHookRisesForARightArrangementKeepsTheSuccess) {
+    Arrange({0, 1, 2, 3, -1, -1});
+    Key(key::Down);
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    Key(key::Down);
+    ASSERT_TRUE(RunUntil([&] { return Settled() && !mover->carrying; }));
+    ClearCommands();
+    TEvent enter;
+    enter.keyState = ksPressed;
+    enter.key = key::Return;
+    Turn(enter);
+    Turn();
+    ASSERT_EQ(mover->state, MoverState::Withdrawing);
+    // The declaration was taken; a reach now must not cancel the success,
+    // or the exercise could never end.
+    Key(key::Down);
+    EXPECT_FALSE(mover->carrying);
+    ASSERT_TRUE(RunUntil([&] { return mover->state == MoverState::Right; }, 100));
+    ASSERT_TRUE(RunUntil([&] { return mover->ExerciseOverPosted(); }));
+}
+
+TEST_F(Helicopter, CrashFallsByTheClockThroughItsPicturesToTheWreck) {
+    THelicopter& heli = *mover->Helicopter();
+    // Facing left means frames 2 and 3 only; the rest fall to the right.
+    for (const auto& [frame, base, dx] : {std::tuple{2, 9, -7}, std::tuple{3, 9, -7},
+                                          std::tuple{4, 17, 7}, std::tuple{8, 17, 7}}) {
+        heli.frame = frame;
+        heli.StartCrash();
+        EXPECT_EQ(heli.crashBase, base) << frame;
+        EXPECT_EQ(heli.crashDx, dx) << frame;
+        heli.parachute.reset();
+    }
+    heli.frame = 8;
+    heli.MoveTo(300, 0);
+    sound.effects.clear();
+    heli.StartCrash(); // no pictures here: the centre is the top-left corner
+    EXPECT_EQ(sound.effects, (std::vector<std::pair<int, int>>{{1, 6}}));
+    EXPECT_EQ(heli.crashStartY, 0);
+    time->Advance(100);
+    (void)heli.UpdateCrash();
+    EXPECT_EQ(heli.X(), 300) << "a step needs more than 100 ms";
+    // Centre row and picture after each step: gravity 5 px per step, pictures
+    // 0..4 by 40 rows, 5 from row 200, the impact at 400, the wreck at 540.
+    const std::vector<std::pair<int, int>> expected{
+        {0, 0},   {5, 0},   {15, 0},  {30, 0},  {50, 1},  {75, 1},  {105, 2}, {140, 3},
+        {180, 4}, {225, 5}, {275, 5}, {330, 5}, {390, 5}, {400, 6}, {540, 7}};
+    std::vector<std::pair<int, int>> seen;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        time->Advance(101);
+        (void)heli.UpdateCrash();
+        seen.emplace_back(heli.Y(), heli.crashFrame);
+        EXPECT_EQ(sound.Heard(1, 7), i + 1 == expected.size()) << i;
+    }
+    EXPECT_EQ(seen, expected);
+    // Sideways 7 px a step until the impact stops it.
+    EXPECT_EQ(heli.X(), 300 + 14 * 7);
+    time->Advance(500);
+    (void)heli.UpdateCrash();
+    EXPECT_EQ(heli.Y(), 540);
+    EXPECT_EQ(heli.X(), 300 + 14 * 7);
+}
+
+TEST_F(Helicopter, AfterTheThirdCrashTheWreckAndThePilotStayUntilTheExerciseEnds) {
+    Arrange({1, 0, 3, 2, -1, -1});
+    mover->errors = 2;
+    TEvent enter;
+    enter.keyState = ksPressed;
+    enter.key = key::Return;
+    Turn(enter);
+    Turn();
+    ASSERT_EQ(mover->errors, 3);
+    THelicopter& heli = *mover->Helicopter();
+    // The last words are still being spoken when the pilot lands.
+    sound.busy = true;
+    ASSERT_TRUE(RunUntil([&] {
+        return heli.crashFrame == THelicopter::kWreckFrame && heli.Parachute() != nullptr &&
+               heli.Parachute()->Landed();
+    }));
+    for (int i = 0; i < 20; ++i) {
+        Turn();
+    }
+    EXPECT_FALSE(mover->ExerciseOverPosted());
+    EXPECT_EQ(mover->state, MoverState::Wrong);
+    EXPECT_EQ(heli.Y(), 540);
+    ASSERT_NE(heli.Parachute(), nullptr);
+    EXPECT_TRUE(heli.Parachute()->Landed());
+    sound.busy = false;
+    Turn();
+    EXPECT_TRUE(mover->ExerciseOverPosted());
+}
+
 TEST_F(Helicopter, ErrorsCrashThenPlayTheSolutionThenCrashAndEnd) {
     Arrange({1, 0, 3, 2, -1, -1});
     TEvent enter;
@@ -276,9 +368,13 @@ TEST_F(Helicopter, ParachuteStopsDriftingAtTheRightEdgeAndLands) {
     TPara para(795, 100);
     int landedAt = -1;
     int stoppedX = -1;
+    std::vector<std::pair<int, int>> early;
     for (int i = 0; i < 200 && landedAt < 0; ++i) {
         time->Advance(151);
         para.Update();
+        if (i < 12) {
+            early.emplace_back(para.Y(), para.frame);
+        }
         if (stoppedX >= 0) {
             EXPECT_EQ(para.X(), stoppedX);
         } else if (para.dx == 0) {
@@ -289,6 +385,12 @@ TEST_F(Helicopter, ParachuteStopsDriftingAtTheRightEdgeAndLands) {
         }
     }
     EXPECT_EQ(stoppedX, 805); // the first step that passes the edge
+    // Up 5 px, then 3 px more downward each step; the canopy opens (0..5)
+    // and then swings 4, 3, 4, 5, 4, 3 ...
+    const std::vector<std::pair<int, int>> expected{
+        {95, 1},  {93, 2},  {94, 3},  {98, 4},  {105, 5}, {115, 4},
+        {128, 3}, {144, 4}, {163, 5}, {185, 4}, {210, 3}, {238, 4}};
+    EXPECT_EQ(early, expected);
     ASSERT_GE(landedAt, 0);
     EXPECT_EQ(para.Y(), TPara::kLandingRow);
     EXPECT_EQ(para.frame, TPara::kLandedFrame);
