@@ -84,6 +84,23 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
     Save("1-flying");
     const std::uint32_t sky = screen->ReadPixel(400, 5);
 
+    // Left and back: the helicopter turns through its front view each way.
+    PostCommand(cmPrevious);
+    for (int i = 0; i < 20 && mover->Helicopter()->frame != 5; ++i) {
+        Turn();
+    }
+    ASSERT_EQ(mover->state, MoverState::TurningLeft);
+    Save("2-turning");
+    for (int i = 0; i < 60 && mover->state != MoverState::Waiting; ++i) {
+        Turn();
+    }
+    PostCommand(cmNext);
+    Turn();
+    for (int i = 0; i < 60 && mover->state != MoverState::Waiting; ++i) {
+        Turn();
+    }
+    ASSERT_EQ(mover->Helicopter()->frame, THelicopter::kFacingRight);
+
     PostCommand(cmReach);
     for (int i = 0; i < 60 && !mover->carrying; ++i) {
         Turn();
@@ -97,7 +114,7 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
     for (int i = 0; i < 8; ++i) {
         Turn();
     }
-    Save("2-carrying");
+    Save("3-carrying");
 
     // Put it down again and declare the wrong arrangement: the crash.
     for (int i = 0; i < 60 && mover->state != MoverState::Waiting; ++i) {
@@ -118,11 +135,23 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
     for (int i = 0; i < 6; ++i) {
         Turn();
     }
-    Save("3-crash");
+    Save("4-crash");
+    for (int i = 0; i < 80 && mover->Helicopter()->crashFrame != 6; ++i) {
+        Turn();
+    }
+    Turn();
+    Save("5-impact");
     for (int i = 0; i < 80 && mover->Helicopter()->crashFrame != THelicopter::kWreckFrame; ++i) {
         Turn();
     }
-    Save("4-wreck-and-parachute");
+    Turn();
+    Save("6-wreck-and-parachute");
+    const TPara* para = mover->Helicopter()->Parachute();
+    for (int i = 0; i < 400 && para != nullptr && !para->Landed(); ++i) {
+        Turn();
+    }
+    Turn(); // the step that landed it was drawn before it
+    Save("7-landed");
     for (int i = 0; i < 400 && mover->state == MoverState::Wrong; ++i) {
         Turn();
     }
@@ -137,7 +166,7 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
         Turn();
     }
     ASSERT_EQ(mover->state, MoverState::Right);
-    Save("5-success");
+    Save("8-success");
     // The scenery is drawn under everything: the sky has the same colour.
     EXPECT_EQ(screen->ReadPixel(400, 5), sky);
 }

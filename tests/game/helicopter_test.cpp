@@ -99,6 +99,29 @@ protected:
         }
         return done();
     }
+    // Enter, and the turn that handles the declaration.
+    void Declare() {
+        TEvent enter;
+        enter.keyState = ksPressed;
+        enter.key = key::Return;
+        Turn(enter);
+        Turn();
+    }
+    // Takes the object under the hook, puts it down again and declares with
+    // the hook still down.
+    bool DeclareWithTheHookDown() {
+        Key(key::Down);
+        if (!RunUntil([&] { return Settled(); })) {
+            return false;
+        }
+        Key(key::Down);
+        if (!RunUntil([&] { return Settled() && !mover->carrying; })) {
+            return false;
+        }
+        ClearCommands();
+        Declare();
+        return true;
+    }
     bool Settled() const {
         return (mover->state == MoverState::Waiting || mover->state == MoverState::AtObject) &&
                PendingCommands() == 0;
@@ -158,16 +181,7 @@ TEST_F(Helicopter, HookTakesAndPutsDownWithItsSounds) {
 
 TEST_F(Helicopter, RightArrangementWithTheHookDownRaisesItThenTheObjectsJumpAway) {
     Arrange({0, 1, 2, 3, -1, -1});
-    Key(key::Down);
-    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
-    Key(key::Down);
-    ASSERT_TRUE(RunUntil([&] { return Settled() && !mover->carrying; }));
-    ClearCommands();
-    TEvent enter;
-    enter.keyState = ksPressed;
-    enter.key = key::Return;
-    Turn(enter);
-    Turn();
+    ASSERT_TRUE(DeclareWithTheHookDown());
     EXPECT_EQ(mover->state, MoverState::Withdrawing);
     ASSERT_TRUE(RunUntil([&] { return mover->state == MoverState::Right; }, 100));
     EXPECT_EQ(mover->reach, 0);
@@ -192,16 +206,7 @@ TEST_F(Helicopter, RightArrangementWithTheHookDownRaisesItThenTheObjectsJumpAway
 
 TEST_F(Helicopter, ReachingWhileTheHookRisesForARightArrangementKeepsTheSuccess) {
     Arrange({0, 1, 2, 3, -1, -1});
-    Key(key::Down);
-    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
-    Key(key::Down);
-    ASSERT_TRUE(RunUntil([&] { return Settled() && !mover->carrying; }));
-    ClearCommands();
-    TEvent enter;
-    enter.keyState = ksPressed;
-    enter.key = key::Return;
-    Turn(enter);
-    Turn();
+    ASSERT_TRUE(DeclareWithTheHookDown());
     ASSERT_EQ(mover->state, MoverState::Withdrawing);
     // The declaration was taken; a reach now must not cancel the success,
     // or the exercise could never end.
@@ -255,11 +260,7 @@ TEST_F(Helicopter, CrashFallsByTheClockThroughItsPicturesToTheWreck) {
 TEST_F(Helicopter, AfterTheThirdCrashTheWreckAndThePilotStayUntilTheExerciseEnds) {
     Arrange({1, 0, 3, 2, -1, -1});
     mover->errors = 2;
-    TEvent enter;
-    enter.keyState = ksPressed;
-    enter.key = key::Return;
-    Turn(enter);
-    Turn();
+    Declare();
     ASSERT_EQ(mover->errors, 3);
     THelicopter& heli = *mover->Helicopter();
     // The last words are still being spoken when the pilot lands.
@@ -283,13 +284,9 @@ TEST_F(Helicopter, AfterTheThirdCrashTheWreckAndThePilotStayUntilTheExerciseEnds
 
 TEST_F(Helicopter, ErrorsCrashThenPlayTheSolutionThenCrashAndEnd) {
     Arrange({1, 0, 3, 2, -1, -1});
-    TEvent enter;
-    enter.keyState = ksPressed;
-    enter.key = key::Return;
 
     // First error: crash, parachute, a new attempt when it has landed.
-    Turn(enter);
-    Turn();
+    Declare();
     ASSERT_EQ(mover->state, MoverState::Wrong);
     ASSERT_NE(mover->Helicopter()->Parachute(), nullptr);
     EXPECT_TRUE(sound.Heard(1, 6));
@@ -301,8 +298,7 @@ TEST_F(Helicopter, ErrorsCrashThenPlayTheSolutionThenCrashAndEnd) {
     EXPECT_TRUE(test::TakeAllCommands().empty());
 
     // Second error: the helicopter solves it, then a new shuffle is played.
-    Turn(enter);
-    Turn();
+    Declare();
     EXPECT_EQ(mover->errors, 2);
     EXPECT_TRUE(mover->autoPlay);
     ASSERT_TRUE(RunUntil([&] { return !mover->autoPlay; }, 5000));
@@ -310,8 +306,7 @@ TEST_F(Helicopter, ErrorsCrashThenPlayTheSolutionThenCrashAndEnd) {
 
     // Third error: crash, and the exercise ends once the parachute landed.
     ClearCommands();
-    Turn(enter);
-    Turn();
+    Declare();
     EXPECT_EQ(mover->errors, 3);
     std::vector<int> posted;
     ASSERT_TRUE(RunUntil([&] {
