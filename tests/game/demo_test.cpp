@@ -221,6 +221,62 @@ TEST_F(Demo, ObjectsMoveOneAfterTheOtherInRankOrder) {
     EXPECT_EQ(screen->ReadPixel(2, 2), Colour(2));
 }
 
+// Three boxes on the 800 x 600 screen, worked out by hand: where each rank
+// ends, its size, the row it starts on, and the columns or rows its start
+// may take (the shuffle decides which).
+TEST_F(Demo, EachBoxFilmLaysItsObjectsOut) {
+    struct Rank {
+        int w, h, endX, endY, startY;
+    };
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<Rank> ranks;
+        std::set<int> startColumns; // x for the rows, y for the elevator
+    };
+    const Case cases[] = {
+        // Sides 50 + 75 i; rows 250 and 550 (maxH 200), columns from 172.
+        {"helicopter",
+         0,
+         {{50, 50, 172, 500, 200}, {125, 125, 262, 425, 125}, {200, 200, 427, 350, 50}},
+         {}},
+        // 100 wide, 100 + 50 i high, from 300 - h down to 480 - h; columns
+        // 210, 350, 490, one pixel inside when starting and outside at the end.
+        {"ufo",
+         1,
+         {{100, 100, 209, 380, 200}, {100, 150, 349, 330, 150}, {100, 200, 489, 280, 100}},
+         {211, 351, 491}},
+        // 100 high, 125 + 112 i wide, from x 25 to 425; rows from 110 every 140.
+        {"elevator",
+         2,
+         {{125, 100, 425, 109, -1}, {237, 100, 425, 249, -1}, {349, 100, 425, 389, -1}},
+         {111, 251, 391}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPelzDemoContext& demo = Start(c.kind, 3);
+        std::set<int> starts;
+        for (int i = 0; i < 3; ++i) {
+            const Rank& r = c.ranks[static_cast<std::size_t>(i)];
+            const TObjDemo& o = *demo.Object(i);
+            EXPECT_EQ(o.Width(), r.w) << i;
+            EXPECT_EQ(o.Height(), r.h) << i;
+            EXPECT_EQ(o.EndX(), r.endX) << i;
+            EXPECT_EQ(o.EndY(), r.endY) << i;
+            if (c.kind == 2) {
+                EXPECT_EQ(o.X(), 25) << i;
+                starts.insert(o.Y());
+            } else {
+                EXPECT_EQ(o.Y(), r.startY) << i;
+                starts.insert(o.X());
+            }
+        }
+        if (!c.startColumns.empty()) {
+            EXPECT_EQ(starts, c.startColumns);
+        }
+    }
+}
+
 TEST_F(Demo, NoObjectStartsInTheSlotOfItsOwnRank) {
     for (int n = 2; n <= 6; ++n) {
         for (std::uint32_t seed = 1; seed <= 30; ++seed) {
