@@ -42,7 +42,9 @@ void TPlayAgainContext::Enter() {
 void TPlayAgainContext::HandleEvent(TEvent& event) {
     if (event.KeyPressed(key::Escape)) {
         PostCommand(cmQuit);
-    } else if (event.KeyPressed(key::Return) || event.KeyPressed(key::KpEnter)) {
+    } else if (event.KeyPressed(key::Return) || event.KeyPressed(key::KpEnter) ||
+               event.Has(mbLeftPressed)) {
+        // A grown-up at the mouse clicks the start text rather than pressing Enter.
         return ReplaceWith(this, MakeStandInGame());
     }
 }

@@ -199,22 +199,29 @@ TEST_F(GameContext, LeaveQuestionStandsTheClockStillAndLeavesTheAnswerAlone) {
     SetTimeSource(nullptr);
 }
 
-TEST_F(GameContext, StandInScreenPlaysAgainWithEnterAndQuitsWithEsc) {
+TEST_F(GameContext, StandInScreenPlaysAgainWithEnterOrAClickAndQuitsWithEsc) {
     SetInner(root, std::make_unique<TPlayAgainContext>());
     EnterContext(root);
     TEvent esc = Key(key::Escape);
     root.Inner()->HandleEvent(esc);
     EXPECT_EQ(test::TakeAllCommands(), std::vector<int>{cmQuit});
-    TEvent enter = Key(key::Return);
-    root.Inner()->HandleEvent(enter);
-    auto* game = dynamic_cast<TPelzoGameContext*>(root.Inner());
-    ASSERT_NE(game, nullptr);
-    // No lists in the folders: the game ends at once and comes back here.
-    EXPECT_EQ(test::TakeAllCommands(), std::vector<int>{cmGameOver});
-    TEvent over;
-    over.command = cmGameOver;
-    game->HandleEvent(over);
+    TEvent rightClick;
+    rightClick.buttons = mbRightPressed;
+    root.Inner()->HandleEvent(rightClick);
     EXPECT_NE(dynamic_cast<TPlayAgainContext*>(root.Inner()), nullptr);
+    TEvent click;
+    click.buttons = mbLeftPressed;
+    for (TEvent start : {Key(key::Return), click}) {
+        root.Inner()->HandleEvent(start);
+        auto* game = dynamic_cast<TPelzoGameContext*>(root.Inner());
+        ASSERT_NE(game, nullptr);
+        // No lists in the folders: the game ends at once and comes back here.
+        EXPECT_EQ(test::TakeAllCommands(), std::vector<int>{cmGameOver});
+        TEvent over;
+        over.command = cmGameOver;
+        game->HandleEvent(over);
+        EXPECT_NE(dynamic_cast<TPlayAgainContext*>(root.Inner()), nullptr);
+    }
     LeaveAll(root);
 }
 
