@@ -3,20 +3,11 @@
 // then every object carried to its place and the right declaration; the
 // results log is checked record by record.
 
-#include "game/TPelzoGameContext.h"
-
 #include "base/FileAccess.h"
 #include "base/TDataFile.h"
-#include "core/CommandQueue.h"
 #include "core/Commands.h"
-#include "core/MainLoop.h"
-#include "game/MoverRules.h"
-#include "users/CurrentProfile.h"
 
-#include "GameFolders.h"
-#include "LoopHarness.h"
-
-#include <gtest/gtest.h>
+#include "LoopGame.h"
 
 #include <cstring>
 #include <utility>
@@ -25,46 +16,8 @@
 namespace pelzo {
 namespace {
 
-class TMenuStandIn final : public TContext {};
-
-class PlayThrough : public test::GameFolders {
+class PlayThrough : public test::LoopGame {
 protected:
-    void SetUp() override {
-        GameFolders::SetUp();
-        harness = std::make_unique<test::LoopHarness>();
-    }
-    void TearDown() override {
-        LeaveAll(root);
-        SetInner(root, nullptr);
-        harness.reset();
-        GameFolders::TearDown();
-    }
-
-    TMover* Mover() const {
-        const auto* game = dynamic_cast<TPelzoGameContext*>(root.Inner());
-        return game != nullptr && game->Sequence() != nullptr ? game->Sequence()->Mover() : nullptr;
-    }
-    // Loop turns (each also moves the clock on) until `done` or the game ended.
-    template <typename F> bool RunUntil(F done, int max = 20000) {
-        for (int i = 0; i < max; ++i) {
-            if (done()) {
-                return true;
-            }
-            harness->Clock().Advance(5);
-            if (!MainLoopTurn(root, record)) {
-                ADD_FAILURE() << "the loop ended; mover " << (Mover() != nullptr) << " inner "
-                              << (root.Inner() != nullptr) << " cmd " << record.command;
-                return false;
-            }
-        }
-        return done();
-    }
-    // Exercises finished in the list; -1 once the game has ended.
-    int Played() const {
-        const auto* game = dynamic_cast<TPelzoGameContext*>(root.Inner());
-        return game != nullptr && game->Sequence() != nullptr ? game->Sequence()->PlayedCount()
-                                                              : -1;
-    }
     int Errors() const {
         const TMover* m = Mover();
         return m != nullptr ? m->errors : -1;
@@ -77,32 +30,23 @@ protected:
         const TMover* m = Mover();
         return m != nullptr && m->state == s;
     }
-    bool Settled() const {
-        const TMover* m = Mover();
-        return m == nullptr ||
-               ((m->state == MoverState::Waiting || m->state == MoverState::AtObject) &&
-                PendingCommands() == 0);
-    }
     void Press(SDL_Keycode key) {
         test::LoopHarness::Key(true, key);
         test::LoopHarness::Key(false, key);
         // The key reaches the mover, which posts its command for the next turn.
         for (int i = 0; i < 3; ++i) {
-            harness->Clock().Advance(5);
-            ASSERT_TRUE(MainLoopTurn(root, record));
+            ASSERT_TRUE(Turn());
         }
         ASSERT_TRUE(RunUntil([this] { return Settled(); }));
     }
     // Plays the current exercise to its solution with the arrow keys.
     void Solve() {
         for (int moves = 0; moves < 200; ++moves) {
-            TMover* m = Mover();
-            ASSERT_NE(m, nullptr);
-            const TAutoDecision d = AutoDecide(m->state, m->carrying, m->place, m->RightPlaces());
-            if (d.allRight || (m->state == MoverState::AtObject && !m->carrying && m->IsSolved())) {
+            const std::optional<int> move = NextSolvingMove();
+            if (!move) {
                 return;
             }
-            switch (d.command) {
+            switch (*move) {
             case cmNext:
                 Press(SDLK_RIGHT);
                 break;
@@ -116,30 +60,19 @@ protected:
                 Press(SDLK_UP);
                 break;
             default:
-                FAIL() << "no move in state " << static_cast<int>(m->state);
+                FAIL() << "no key for command " << *move;
             }
         }
         FAIL() << "not solved";
     }
-
-    std::unique_ptr<test::LoopHarness> harness;
-    TContext root;
-    TEvent record;
 };
 
 TEST_F(PlayThrough, AHelicopterListWithOneWrongDeclarationLogsEveryRecord) {
-    WriteFile(m_user / "tipo1" / "mela.ese", "img\\mela.png\r\nimg\\mela.png\r\nimg\\mela.png\r\n");
-    WriteFile(m_user / "tipo1" / "pera.ese",
-              "img\\pera.png\r\nimg\\pera.png\r\nimg\\pera.png\r\nimg\\pera.png\r\n");
-    WriteFile(m_user / "liste" / "prova.lst", "tipo1\\mela\r\ntipo1\\pera\r\n");
-    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-    std::strcpy(currentProfile.activityList, "prova");
+    UseTwoExerciseList();
     currentProfile.saveResults = 1;
     std::strcpy(profileName, "Carla");
 
-    SetInner(root,
-             std::make_unique<TPelzoGameContext>([] { return std::make_unique<TMenuStandIn>(); }));
-    EnterContext(root);
+    StartGame();
     ASSERT_TRUE(RunUntil([this] { return Settled(); }));
 
     std::vector<int> objectCounts;
@@ -160,7 +93,7 @@ TEST_F(PlayThrough, AHelicopterListWithOneWrongDeclarationLogsEveryRecord) {
         ASSERT_TRUE(RunUntil([this, played] { return Played() != played; }));
     }
     // The list is over: the game gave way to the next screen.
-    ASSERT_TRUE(RunUntil([this] { return dynamic_cast<TMenuStandIn*>(root.Inner()) != nullptr; }));
+    ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
 
     std::vector<std::pair<std::uint32_t, std::int32_t>> records;
     auto log = TDataFile::Open(sizeof(TProfileSettings), DataDir());

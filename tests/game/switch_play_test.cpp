@@ -4,25 +4,13 @@
 // with one switch and on the second switch with two, and the select switch
 // takes the move the marker shows.
 
-#include "game/TPelzoGameContext.h"
-
-#include "core/CommandQueue.h"
 #include "core/Commands.h"
-#include "core/MainLoop.h"
 #include "game/MoverRules.h"
-#include "users/CurrentProfile.h"
 
-#include "GameFolders.h"
-#include "LoopHarness.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
+#include "LoopGame.h"
 
 namespace pelzo {
 namespace {
-
-class TMenuStandIn final : public TContext {};
 
 struct SwitchSetup {
     const char* name;
@@ -32,49 +20,8 @@ struct SwitchSetup {
     SDL_Keycode step;
 };
 
-class SwitchPlay : public test::GameFolders, public ::testing::WithParamInterface<SwitchSetup> {
+class SwitchPlay : public test::LoopGame, public ::testing::WithParamInterface<SwitchSetup> {
 protected:
-    void SetUp() override {
-        GameFolders::SetUp();
-        harness = std::make_unique<test::LoopHarness>();
-    }
-    void TearDown() override {
-        LeaveAll(root);
-        SetInner(root, nullptr);
-        harness.reset();
-        GameFolders::TearDown();
-    }
-
-    TMover* Mover() const {
-        const auto* game = dynamic_cast<TPelzoGameContext*>(root.Inner());
-        return game != nullptr && game->Sequence() != nullptr ? game->Sequence()->Mover() : nullptr;
-    }
-    int Played() const {
-        const auto* game = dynamic_cast<TPelzoGameContext*>(root.Inner());
-        return game != nullptr && game->Sequence() != nullptr ? game->Sequence()->PlayedCount()
-                                                              : -1;
-    }
-    bool Turn() {
-        harness->Clock().Advance(5);
-        return MainLoopTurn(root, record);
-    }
-    template <typename F> bool RunUntil(F done, int max = 20000) {
-        for (int i = 0; i < max; ++i) {
-            if (done()) {
-                return true;
-            }
-            if (!Turn()) {
-                return false;
-            }
-        }
-        return done();
-    }
-    bool Settled() const {
-        const TMover* m = Mover();
-        return m == nullptr ||
-               ((m->state == MoverState::Waiting || m->state == MoverState::AtObject) &&
-                PendingCommands() == 0);
-    }
     void Press(SDL_Keycode key) {
         test::LoopHarness::Key(true, key);
         ASSERT_TRUE(Turn());
@@ -104,19 +51,10 @@ protected:
         }
         FAIL() << "the marker never showed command " << command;
     }
-
-    std::unique_ptr<test::LoopHarness> harness;
-    TContext root;
-    TEvent record;
 };
 
 TEST_P(SwitchPlay, SwitchesAloneSolveAWholeHelicopterList) {
-    WriteFile(m_user / "tipo1" / "mela.ese", "img\\mela.png\r\nimg\\mela.png\r\nimg\\mela.png\r\n");
-    WriteFile(m_user / "tipo1" / "pera.ese",
-              "img\\pera.png\r\nimg\\pera.png\r\nimg\\pera.png\r\nimg\\pera.png\r\n");
-    WriteFile(m_user / "liste" / "prova.lst", "tipo1\\mela\r\ntipo1\\pera\r\n");
-    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-    std::strcpy(currentProfile.activityList, "prova");
+    UseTwoExerciseList();
     TDeviceSettings& device = currentProfile.deviceSettings;
     device.enabled = 1;
     device.kind = static_cast<std::uint32_t>(DeviceKind::Keyboard);
@@ -125,21 +63,17 @@ TEST_P(SwitchPlay, SwitchesAloneSolveAWholeHelicopterList) {
     device.setting1 = 0; // no acceptance time
     device.setting2 = 5; // half a second per scanning step
 
-    SetInner(root,
-             std::make_unique<TPelzoGameContext>([] { return std::make_unique<TMenuStandIn>(); }));
-    EnterContext(root);
+    StartGame();
     ASSERT_TRUE(RunUntil([this] { return Settled(); }));
 
     for (int exercise = 0; exercise < 2; ++exercise) {
         ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
         for (int moves = 0; moves < 200; ++moves) {
-            TMover* m = Mover();
-            ASSERT_NE(m, nullptr);
-            const TAutoDecision d = AutoDecide(m->state, m->carrying, m->place, m->RightPlaces());
-            if (d.allRight || (m->state == MoverState::AtObject && !m->carrying && m->IsSolved())) {
+            const std::optional<int> move = NextSolvingMove();
+            if (!move) {
                 break;
             }
-            ASSERT_NO_FATAL_FAILURE(Take(d.command));
+            ASSERT_NO_FATAL_FAILURE(Take(*move));
         }
         const TMover* solved = Mover();
         ASSERT_NE(solved, nullptr);
@@ -150,7 +84,7 @@ TEST_P(SwitchPlay, SwitchesAloneSolveAWholeHelicopterList) {
         ASSERT_NO_FATAL_FAILURE(Take(cmArrangementDone));
         ASSERT_TRUE(RunUntil([this, played] { return Played() != played; }));
     }
-    ASSERT_TRUE(RunUntil([this] { return dynamic_cast<TMenuStandIn*>(root.Inner()) != nullptr; }));
+    ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
 }
 
 std::string SetupName(const ::testing::TestParamInfo<SwitchSetup>& setup) {

@@ -1,0 +1,120 @@
+#pragma once
+
+// A game run through the real main loop on the fake clock: the game context
+// sits inside a root context, every turn moves the clock on by 5 ms, and the
+// test looks at the sequence and its mover between turns.
+
+#include "core/CommandQueue.h"
+#include "core/MainLoop.h"
+#include "game/MoverRules.h"
+#include "game/TPelzoGameContext.h"
+#include "users/CurrentProfile.h"
+
+#include "GameFolders.h"
+#include "LoopHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace pelzo::test {
+
+// The screen a finished game gives way to.
+class TMenuStandIn final : public TContext {};
+
+class LoopGame : public GameFolders {
+protected:
+    void SetUp() override {
+        GameFolders::SetUp();
+        harness = std::make_unique<LoopHarness>();
+    }
+    void TearDown() override {
+        LeaveAll(root);
+        SetInner(root, nullptr);
+        harness.reset();
+        GameFolders::TearDown();
+    }
+
+    // A list of two helicopter exercises, of three and four objects, that
+    // the profile plays as its activity list.
+    void UseTwoExerciseList() {
+        WriteFile(m_user / "tipo1" / "mela.ese",
+                  "img\\mela.png\r\nimg\\mela.png\r\nimg\\mela.png\r\n");
+        WriteFile(m_user / "tipo1" / "pera.ese",
+                  "img\\pera.png\r\nimg\\pera.png\r\nimg\\pera.png\r\nimg\\pera.png\r\n");
+        WriteFile(m_user / "liste" / "prova.lst", "tipo1\\mela\r\ntipo1\\pera\r\n");
+        currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
+        std::strcpy(currentProfile.activityList, "prova");
+    }
+    void StartGame() {
+        SetInner(root,
+                 std::make_unique<TPelzoGameContext>([] { return std::make_unique<TMenuStandIn>(); }));
+        EnterContext(root);
+    }
+    [[nodiscard]] bool GameOver() const {
+        return dynamic_cast<TMenuStandIn*>(root.Inner()) != nullptr;
+    }
+    [[nodiscard]] TMover* Mover() const {
+        const TPelzoContext* sequence = Sequence();
+        return sequence != nullptr ? sequence->Mover() : nullptr;
+    }
+    // Exercises finished in the list; -1 once the game has ended.
+    [[nodiscard]] int Played() const {
+        const TPelzoContext* sequence = Sequence();
+        return sequence != nullptr ? sequence->PlayedCount() : -1;
+    }
+    // The mover waits for the child's next move and no command is on its way.
+    [[nodiscard]] bool Settled() const {
+        const TMover* m = Mover();
+        return m == nullptr ||
+               ((m->state == MoverState::Waiting || m->state == MoverState::AtObject) &&
+                PendingCommands() == 0);
+    }
+    // The move that brings the current exercise nearer to its solution; none
+    // once the objects stand right and the carrier is free (or no mover).
+    [[nodiscard]] std::optional<int> NextSolvingMove() const {
+        const TMover* m = Mover();
+        if (m == nullptr) {
+            return std::nullopt;
+        }
+        const TAutoDecision d = AutoDecide(m->state, m->carrying, m->place, m->RightPlaces());
+        if (d.allRight || (m->state == MoverState::AtObject && !m->carrying && m->IsSolved())) {
+            return std::nullopt;
+        }
+        return d.command;
+    }
+    bool Turn() {
+        harness->Clock().Advance(5);
+        if (!MainLoopTurn(root, record)) {
+            ADD_FAILURE() << "the loop ended; command " << record.command;
+            return false;
+        }
+        return true;
+    }
+    // Loop turns until `done` or the loop ended.
+    template <typename F> bool RunUntil(F done, int max = 20000) {
+        for (int i = 0; i < max; ++i) {
+            if (done()) {
+                return true;
+            }
+            if (!Turn()) {
+                return false;
+            }
+        }
+        return done();
+    }
+
+    std::unique_ptr<LoopHarness> harness;
+    TContext root;
+    TEvent record;
+
+private:
+    [[nodiscard]] TPelzoContext* Sequence() const {
+        const auto* game = dynamic_cast<TPelzoGameContext*>(root.Inner());
+        return game != nullptr ? game->Sequence() : nullptr;
+    }
+};
+
+} // namespace pelzo::test
