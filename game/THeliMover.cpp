@@ -139,7 +139,10 @@ void THeliMover::EnterState() {
         carrierY = m_helicopter->Y();
         if (errors == 2) {
             autoPlay = true;
-            SetState(MoverState::Waiting);
+            // Declared with the hook down, the hook comes up before the
+            // helicopter flies the solution, or it would sweep through the
+            // pictures beside it.
+            SetState(reach > 0 ? MoverState::Withdrawing : MoverState::Waiting);
         } else {
             m_helicopter->StartCrash();
             m_crashing = true;

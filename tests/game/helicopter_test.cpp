@@ -257,6 +257,24 @@ TEST_F(Helicopter, CrashFallsByTheClockThroughItsPicturesToTheWreck) {
     EXPECT_EQ(heli.X(), 300 + 14 * 7);
 }
 
+TEST_F(Helicopter, SolutionAfterTheSecondErrorStartsWithTheHookUp) {
+    // The object under the hook is in its place: the solution begins with a flight.
+    Arrange({0, 2, 1, 3, -1, -1});
+    mover->errors = 1;
+    ASSERT_TRUE(DeclareWithTheHookDown());
+    ASSERT_EQ(mover->errors, 2);
+    ASSERT_TRUE(mover->autoPlay);
+    ASSERT_GT(mover->reach, 0);
+    int flyingWithTheHookDown = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        const bool flying = mover->state == MoverState::MovingNext ||
+                            mover->state == MoverState::MovingPrevious;
+        flyingWithTheHookDown += flying && mover->reach > 0 && !mover->carrying ? 1 : 0;
+        return mover->IsSolved() && mover->state == MoverState::Waiting;
+    }));
+    EXPECT_EQ(flyingWithTheHookDown, 0);
+}
+
 TEST_F(Helicopter, AfterTheThirdCrashTheWreckAndThePilotStayUntilTheExerciseEnds) {
     Arrange({1, 0, 3, 2, -1, -1});
     mover->errors = 2;
