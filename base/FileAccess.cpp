@@ -236,8 +236,10 @@ FilePtr OpenForRead(std::string_view stored, const char* mode) {
     if (!path) {
         return nullptr;
     }
+    // Only plain files: opening a named pipe waits for a writer that may
+    // never come, and a device may never end.
     std::error_code ec;
-    if (fs::is_directory(*path, ec)) {
+    if (!fs::is_regular_file(*path, ec)) {
         return nullptr;
     }
     return FilePtr(std::fopen(path->c_str(), mode));

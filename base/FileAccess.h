@@ -60,6 +60,7 @@ bool EnterUserDir();
 [[nodiscard]] fs::path PathForWrite(std::string_view stored);
 
 // Opens for reading (FindForRead) or writing (PathForWrite) with an fopen mode.
+// Reading opens plain files only (no folder, pipe or device): null otherwise.
 [[nodiscard]] FilePtr OpenForRead(std::string_view stored, const char* mode = "rb");
 [[nodiscard]] FilePtr OpenForWrite(std::string_view stored, const char* mode = "wb");
 // The whole file; nullopt when unreadable or larger than maxBytes.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -96,6 +98,22 @@ TEST_F(FileAccess, UserFileWinsOverShippedFile) {
     // An absolute stored path names that file and nothing else.
     const std::string absolute = StoredPath(m_shipped / "tipo1" / "gatto.ex");
     EXPECT_EQ(FindForRead(absolute), m_shipped / "tipo1" / "gatto.ex");
+}
+
+TEST_F(FileAccess, OnlyPlainFilesAreOpenedForReading) {
+    // A named pipe without a writer would hold the program in fopen forever;
+    // a device may never end. Stored paths come from users' files, so either
+    // can be named.
+    fs::create_directories(m_user / "img");
+    ASSERT_EQ(::mkfifo((m_user / "img" / "pipe.png").c_str(), 0600), 0);
+    fs::create_symlink(m_user / "img" / "pipe.png", m_user / "img" / "link.png");
+    for (const char* stored : {"img\\pipe.png", "img\\link.png", "/dev/zero", "/dev/null"}) {
+        EXPECT_EQ(OpenForRead(stored), nullptr) << stored;
+        EXPECT_EQ(ReadWholeFile(stored), std::nullopt) << stored;
+    }
+    WriteFile(m_user / "img" / "vero.png", "x");
+    fs::create_symlink(m_user / "img" / "vero.png", m_user / "img" / "alias.png");
+    EXPECT_EQ(ReadWholeFile("img\\alias.png"), std::vector<std::uint8_t>{'x'});
 }
 
 TEST_F(FileAccess, LetterCaseIsIgnoredOnlyWhenTheExactNameIsMissing) {
