@@ -49,9 +49,41 @@ std::optional<Size> BmpSize(std::span<const std::uint8_t> bytes) {
     return size;
 }
 
-// The size a picture file's header declares, for the formats whose header
-// says it cheaply; nullopt when the format is not recognised here (the
-// decoder then decides, and the size is checked after decoding).
+// The size of a GIF's first image, which is the picture decoded: its own
+// descriptor gives it, and it may be larger than the screen size the header
+// declares. Size{} (refused) when either is unusable or no image is found.
+Size GifSize(std::span<const std::uint8_t> bytes) {
+    ByteReader in(bytes);
+    in.Seek(6);
+    const Size screen{in.U16(), in.U16()};
+    const std::uint8_t flags = in.U8();
+    in.Skip(2);
+    if ((flags & 0x80) != 0) {
+        in.Skip(3u << ((flags & 7) + 1)); // global colour table
+    }
+    while (in.Ok() && SizeAcceptable(screen)) {
+        const std::uint8_t block = in.U8();
+        if (block == 0x2C) { // image descriptor: left, top, width, height
+            in.Skip(4);
+            const Size image{in.U16(), in.U16()};
+            return in.Ok() ? image : Size{};
+        }
+        if (block != 0x21) { // anything but an extension ends the search
+            return Size{};
+        }
+        in.Skip(1); // extension label, then sub-blocks up to an empty one
+        for (std::uint8_t length = in.U8(); in.Ok() && length != 0; length = in.U8()) {
+            in.Skip(length);
+        }
+    }
+    return Size{};
+}
+
+// The size a picture file's header declares, for the picture formats the
+// program takes (BMP, PNG, JPEG, GIF); nullopt for any other content. The
+// image library knows more formats, but several of them (PCX, PNM, TIFF, SVG,
+// XPM, ICO...) allocate the whole declared picture before reading a pixel, so
+// a few bytes claiming 60000 x 60000 would take gigabytes.
 std::optional<Size> DeclaredSize(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) {
@@ -62,10 +94,7 @@ std::optional<Size> DeclaredSize(std::span<const std::uint8_t> bytes) {
     }
     if (bytes.size() >= 6 && (std::memcmp(bytes.data(), "GIF87a", 6) == 0 ||
                               std::memcmp(bytes.data(), "GIF89a", 6) == 0)) {
-        ByteReader in(bytes);
-        in.Seek(6);
-        const Size size{in.U16(), in.U16()};
-        return in.Ok() ? std::optional<Size>(size) : Size{};
+        return GifSize(bytes);
     }
     if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
         // JPEG: walk the marker segments up to the first start-of-frame.
@@ -107,7 +136,7 @@ SurfacePtr DecodeChecked(std::span<const std::uint8_t> bytes, bool bmpOnly) {
         return nullptr;
     }
     const std::optional<Size> declared = bmpOnly ? BmpSize(bytes) : DeclaredSize(bytes);
-    if ((bmpOnly && !declared) || (declared && !SizeAcceptable(*declared))) {
+    if (!declared || !SizeAcceptable(*declared)) {
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -51,8 +51,9 @@ void FreeShapes(std::span<SurfacePtr> slots) noexcept;
 // RLE-encoded: lock them (SDL_MUSTLOCK) before touching their pixels.
 void ApplyKey(SDL_Surface* image, std::uint32_t key) noexcept;
 
-// Decodes a picture file (BMP, PNG, JPEG, GIF...) at a stored path and applies
-// key; null when it cannot be decoded or is larger than kMaxPictureSide.
+// Decodes a picture file (BMP, PNG, JPEG or GIF, told by its content) at a
+// stored path and applies key; null when it is none of these, cannot be
+// decoded or declares a size larger than kMaxPictureSide.
 [[nodiscard]] SurfacePtr LoadImageFile(std::string_view storedPath, std::uint32_t key);
 // Decodes, fits into maxW x maxH (FitImage) and applies key.
 [[nodiscard]] SurfacePtr LoadImageFitted(std::string_view storedPath, int maxW, int maxH,

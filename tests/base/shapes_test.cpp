@@ -8,7 +8,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -283,6 +285,85 @@ TEST_F(ImageFiles, UserPicturesDecodeOrGiveNull) {
             << c.name;
     }
     EXPECT_EQ(LoadImageFile("foto\\missing.png", kKeyOpaque), nullptr);
+}
+
+// Watches SDL's allocations while it lives: keeps the largest request and
+// refuses the huge ones, so a picture that asks for gigabytes shows up in
+// the test without taking the machine's memory.
+class AllocationWatch {
+public:
+    AllocationWatch() {
+        SDL_GetMemoryFunctions(&s_malloc, &s_calloc, &s_realloc, &s_free);
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, s_free);
+        s_largest = 0;
+    }
+    ~AllocationWatch() { SDL_SetMemoryFunctions(s_malloc, s_calloc, s_realloc, s_free); }
+    AllocationWatch(const AllocationWatch&) = delete;
+    AllocationWatch& operator=(const AllocationWatch&) = delete;
+
+    [[nodiscard]] static std::size_t Largest() { return s_largest; }
+
+private:
+    static constexpr std::size_t kRefused = std::size_t{64} << 20;
+    static bool Allowed(std::size_t n) {
+        s_largest = std::max(s_largest, n);
+        return n <= kRefused;
+    }
+    static void* Malloc(std::size_t n) { return Allowed(n) ? s_malloc(n) : nullptr; }
+    static void* Calloc(std::size_t n, std::size_t size) {
+        const bool fits = size == 0 || n <= SIZE_MAX / size;
+        return fits && Allowed(n * size) ? s_calloc(n, size) : nullptr;
+    }
+    static void* Realloc(void* p, std::size_t n) { return Allowed(n) ? s_realloc(p, n) : nullptr; }
+
+    static inline SDL_malloc_func s_malloc = nullptr;
+    static inline SDL_calloc_func s_calloc = nullptr;
+    static inline SDL_realloc_func s_realloc = nullptr;
+    static inline SDL_free_func s_free = nullptr;
+    static inline std::size_t s_largest = 0;
+};
+
+TEST_F(ImageFiles, FewBytesClaimingAHugePictureAllocateNothingBig) {
+    // A GIF of two 3 x 2 frames; the first frame's own size follows its
+    // descriptor mark at byte 46.
+    const Bytes gif = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x03, 0x00, 0x02, 0x00, 0xf0, 0x00, 0x00, 0xff,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x21,
+        0xff, 0x0b, 0x4e, 0x45, 0x54, 0x53, 0x43, 0x41, 0x50, 0x45, 0x32, 0x2e, 0x30, 0x03,
+        0x01, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x02, 0x00, 0x00,
+        0x02, 0x02, 0x84, 0x5f, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c,
+        0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x02, 0x00, 0x80, 0x00, 0x00, 0xff, 0x00, 0x00,
+        0x00, 0x02, 0x02, 0x84, 0x5f, 0x00, 0x3b};
+    ASSERT_EQ(gif[46], 0x2c);
+    Bytes bigFrame = gif;
+    for (const std::size_t at : {51u, 53u}) { // 60000 x 60000 in a 3 x 2 screen
+        bigFrame[at] = 0x60;
+        bigFrame[at + 1] = 0xEA;
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"frame.gif", std::string(bigFrame.begin(), bigFrame.end())},
+        {"photo.pnm", "P6\n60000 60000\n255\n" + std::string(64, '\0')},
+        {"drawn.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60000\" "
+                      "height=\"60000\"><rect width=\"9\" height=\"9\"/></svg>"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(m_user / "foto" / c.name, c.bytes);
+        const AllocationWatch watch;
+        EXPECT_EQ(LoadImageFitted(std::string("foto\\") + c.name, 50, 50, kKeyOpaque), nullptr)
+            << c.name;
+        EXPECT_LT(AllocationWatch::Largest(), std::size_t{16} << 20) << c.name;
+    }
+
+    // Frames after extension blocks, as animated GIFs have them, still decode.
+    WriteFile(m_user / "foto" / "anim.gif", gif);
+    SurfacePtr first = LoadImageFile("foto\\anim.gif", kKeyOpaque);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->w, 3);
+    EXPECT_EQ(first->h, 2);
 }
 
 } // namespace
