@@ -3,6 +3,7 @@
 #include "base/FileAccess.h"
 #include "base/TStringList.h"
 #include "base/TStringTable.h"
+#include "base/dstring.h"
 #include "base/TextHelpers.h"
 
 #include <algorithm>
@@ -123,9 +124,13 @@ std::optional<std::vector<std::string>> ReadTextLines(std::string_view storedPat
     }
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) {
-        lines.emplace_back(list.TextAt(i));
-    }
+    // One walk along the list: looking each line up by its number would take
+    // time growing with the square of the lines, and any file may be named
+    // as a list.
+    list.ForEach([&lines](const TList&, const TElement& e, int) {
+        const auto* text = dynamic_cast<const dstring*>(&e);
+        lines.emplace_back(text != nullptr ? text->Text() : "");
+    });
     return lines;
 }
 
