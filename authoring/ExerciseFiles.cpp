@@ -14,6 +14,11 @@ namespace {
 
 // The longest line the text-line reader keeps in one piece.
 constexpr std::size_t kMaxStoredLineChars = 1023;
+// Lists and exercises are a few kilobytes (an exercise at most 18 lines, a
+// list line under 50 characters). A bigger file is not one, and reading it
+// whole costs about 80 bytes a line: 256 MB of line ends would take
+// gigabytes before anyone saw its first line.
+constexpr std::size_t kMaxTextFileBytes = std::size_t{1} << 20;
 
 std::string TextOr(int group, int index, std::string_view fallback) {
     const char* text = GetText(group, index);
@@ -119,7 +124,7 @@ std::string BaseName(std::string_view path) {
 
 std::optional<std::vector<std::string>> ReadTextLines(std::string_view storedPath) {
     TStringList list;
-    if (storedPath.empty() || !list.LoadLines(storedPath)) {
+    if (storedPath.empty() || !list.LoadLines(storedPath, kMaxTextFileBytes)) {
         return std::nullopt;
     }
     std::vector<std::string> lines;

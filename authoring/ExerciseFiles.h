@@ -74,7 +74,7 @@ struct TListLine {
 [[nodiscard]] std::string BaseName(std::string_view path);
 
 // The lines of a text file at a stored path (LF or CR LF ends); nullopt when
-// the file is not readable.
+// the file is not readable or larger than 1 MB, which no list or exercise is.
 [[nodiscard]] std::optional<std::vector<std::string>> ReadTextLines(std::string_view storedPath);
 // True when every line reads back from a written file as the same single
 // line: no line feed or NUL inside, no carriage return at its end, and at

@@ -52,8 +52,8 @@ int TStringList::IndexOfText(std::string_view text) const noexcept {
     return -1;
 }
 
-bool TStringList::LoadLines(std::string_view storedPath) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(storedPath);
+bool TStringList::LoadLines(std::string_view storedPath, std::size_t maxBytes) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(storedPath, maxBytes);
     if (!bytes) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "base/TList.h"
 #include "base/dstring.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace pelzo {
@@ -25,8 +26,9 @@ public:
     // Appends the lines of the text file at a stored path (looked up in the
     // user folder, then the shipped folder). Line ends (LF or CR LF) are
     // removed; a physical line longer than 1023 characters becomes several
-    // elements. False (list unchanged) when the file is not readable.
-    bool LoadLines(std::string_view storedPath);
+    // elements. False (list unchanged) when the file is not readable or
+    // larger than maxBytes.
+    bool LoadLines(std::string_view storedPath, std::size_t maxBytes = std::size_t{256} << 20);
     // Writes every text as one CR LF terminated line into the user folder,
     // replacing the old file atomically. False (with a message on stderr)
     // when the file cannot be written.

@@ -258,26 +258,28 @@ TEST_F(ExerciseFileTest, ActivityListRoundTripAndEntries) {
     EXPECT_FALSE(TActivityList::Load("../liste/mia"));
 }
 
-TEST_F(ExerciseFileTest, AFileOfVeryManyLinesIsReadWholeAndInOrder) {
-    // Any file can be named as a list or an exercise (a video renamed by
-    // mistake has hundreds of thousands of line ends). Reading one used to
-    // take time growing with the square of its lines: minutes at this size.
-    constexpr int kLines = 200000;
+TEST_F(ExerciseFileTest, FilesUpToOneMegabyteAreReadWholeAndLargerOnesNot) {
+    // Any file can be named as a list or an exercise. Reading one used to
+    // take time growing with the square of its lines (minutes for this one)
+    // and memory without bound (gigabytes for 256 MB of line ends).
+    constexpr int kLines = 300000;
     std::string text;
     for (int i = 0; i < kLines; ++i) {
-        text += "tipo1\\e" + std::to_string(i) + "\r\n";
+        text += "x\n";
     }
+    text += "tipo1\\fine";
     WriteFile(m_user / "liste" / "enorme.lst", text);
     const std::optional<TActivityList> list = TActivityList::Load("enorme");
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->Count(), kLines);
-    EXPECT_EQ(list->Line(kLines - 1), "tipo1\\e" + std::to_string(kLines - 1));
-    EXPECT_EQ(list->ExercisePath(12345), "tipo1\\e12345.ese");
-
+    ASSERT_EQ(list->Count(), kLines + 1);
+    EXPECT_EQ(list->ExercisePath(kLines), "tipo1\\fine.ese");
     const std::optional<TExercise> exercise = TExercise::LoadForGame(1, "liste\\enorme.lst");
     ASSERT_TRUE(exercise);
     EXPECT_EQ(exercise->ObjectCount(), TExercise::kMaxObjects);
-    EXPECT_EQ(exercise->Picture(5), "tipo1\\e5");
+
+    WriteFile(m_user / "liste" / "troppo.lst", std::string((std::size_t{1} << 20) + 1, '\n'));
+    EXPECT_FALSE(TActivityList::Load("troppo"));
+    EXPECT_FALSE(TExercise::LoadForGame(1, "liste\\troppo.lst"));
 }
 
 const std::filesystem::path& SamplesDir() {
