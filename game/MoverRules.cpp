@@ -306,16 +306,26 @@ TCommandAction DecideCommand(int command, MoverState state, bool carrying, bool 
         if (state == S::Reaching) {
             return none;
         }
-        if (autoPlay || state == S::Waiting || state == S::Withdrawing || state == S::AtObject) {
+        if (state == S::Waiting || state == S::Withdrawing || state == S::AtObject) {
             return enter(S::Reaching);
         }
-        return instruction;
+        // Automatic play reaches only where the carrier stands still. A reach
+        // meeting it in flight comes from a key the child pressed just before
+        // the solution began, and would take a picture from a place the
+        // carrier is not over.
+        return autoPlay ? none : instruction;
     case cmWithdraw:
         if (state == S::Waiting || state == S::Reaching || state == S::AtObject) {
             return enter(S::Withdrawing);
         }
         return state == S::Withdrawing ? none : instruction;
     case cmArrangementDone:
+        // Automatic play never declares: a declaration meeting it was made
+        // before the solution began (a switch pressed twice) and must not
+        // count as one more error.
+        if (autoPlay) {
+            return none;
+        }
         if ((state == S::Waiting || state == S::AtObject) && !carrying) {
             return TCommandAction{K::Declare};
         }

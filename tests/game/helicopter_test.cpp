@@ -275,6 +275,63 @@ TEST_F(Helicopter, SolutionAfterTheSecondErrorStartsWithTheHookUp) {
     EXPECT_EQ(flyingWithTheHookDown, 0);
 }
 
+TEST_F(Helicopter, KeysPressedRightAfterTheSecondWrongDeclarationDoNotDisturbTheSolution) {
+    const auto channel = [](int c) {
+        TEvent e;
+        e.SetChannel(c, 0);
+        return e;
+    };
+    const auto arrow = [](int k) {
+        TEvent e;
+        e.keyState = ksPressed;
+        e.sym = k;
+        e.key = k;
+        return e;
+    };
+    TEvent enter;
+    enter.keyState = ksPressed;
+    enter.key = key::Return;
+    // A left arrow mashed together with Enter, facing left: the move reaches
+    // the mover after the solution began. A second press of the switch on the
+    // check symbol: a declaration the solution must not count.
+    struct Case {
+        InputMode mode;
+        TEvent first;
+        TEvent second;
+    };
+    for (const Case& c : {Case{InputMode::Keys, enter, arrow(key::Left)},
+                          Case{InputMode::Scanning, channel(0), channel(0)}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        mover->SetInputMode(c.mode);
+        Arrange({1, 0, 3, 2, -1, -1});
+        mover->errors = 1;
+        mover->scanPosition = 4;
+        mover->scanFresh = false;
+        THelicopter& heli = *mover->Helicopter();
+        while (heli.frame != THelicopter::kFacingLeft) {
+            heli.Turn(-1);
+        }
+        Turn(c.first);
+        Turn(c.second);
+        ASSERT_TRUE(mover->autoPlay);
+        int hookOffThePlace = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const TObjToMove* o = mover->Object(mover->place);
+                hookOffThePlace += mover->state == MoverState::Reaching && o != nullptr &&
+                                           heli.CentreX() != o->X() + o->Width() / 2
+                                       ? 1
+                                       : 0;
+                return !mover->autoPlay;
+            },
+            5000));
+        EXPECT_EQ(hookOffThePlace, 0);
+        EXPECT_EQ(mover->errors, 2);
+        EXPECT_EQ(mover->state, MoverState::Waiting);
+        ClearCommands();
+    }
+}
+
 TEST_F(Helicopter, AfterTheThirdCrashTheWreckAndThePilotStayUntilTheExerciseEnds) {
     Arrange({1, 0, 3, 2, -1, -1});
     mover->errors = 2;

@@ -293,7 +293,10 @@ TEST(Commands, TableOfStatesAndCommands) {
         {cmReach, S::Reaching, false, false, 0, none},
         {cmReach, S::MovingNext, false, false, 0, instruction},
         {cmReach, S::Wrong, false, false, 0, instruction},
-        {cmReach, S::Wrong, false, true, 0, enter(S::Reaching)},
+        {cmReach, S::Waiting, false, true, 0, enter(S::Reaching)},
+        {cmReach, S::Withdrawing, true, true, 0, enter(S::Reaching)},
+        {cmReach, S::MovingPrevious, false, true, 0, none},
+        {cmReach, S::TurningLeft, false, true, 0, none},
         {cmWithdraw, S::Waiting, false, false, 0, enter(S::Withdrawing)},
         {cmWithdraw, S::Reaching, false, false, 0, enter(S::Withdrawing)},
         {cmWithdraw, S::AtObject, false, false, 0, enter(S::Withdrawing)},
@@ -303,6 +306,7 @@ TEST(Commands, TableOfStatesAndCommands) {
         {cmArrangementDone, S::AtObject, false, false, 0, {K::Declare}},
         {cmArrangementDone, S::Waiting, true, false, 0, {K::Rearm}},
         {cmArrangementDone, S::MovingNext, false, false, 0, {K::Rearm}},
+        {cmArrangementDone, S::Waiting, false, true, 0, none},
         {cmExerciseOver, S::Waiting, false, false, 0, none},
     };
     for (const Case& c : cases) {
