@@ -102,11 +102,12 @@ void TVertMover::StepUp() {
         Arrive();
         return;
     }
-    c->MoveBy(0, -kStepPixels);
-    carrier->MoveBy(0, -kStepPixels);
-    if (c->Y() <= spanStart) {
-        c->MoveTo(c->X(), spanStart);
-    }
+    const int from = c->Y();
+    c->MoveTo(c->X(), std::max(from - kStepPixels, spanStart));
+    // The carrier moves exactly as far as its object, the last short step of
+    // a swap included; a full step there would shift it against the object
+    // with every swap, until it hung off the screen.
+    carrier->MoveBy(0, c->Y() - from);
     if (TObjToMove* d = Object(previousPlace)) {
         d->MoveTo(d->X(), DisplacedPosition(spanStart, spanEnd, c->Y(), c->Height(), d->Height()));
     }
@@ -132,11 +133,9 @@ void TVertMover::StepDown() {
         Arrive();
         return;
     }
-    c->MoveBy(0, kStepPixels);
-    carrier->MoveBy(0, kStepPixels);
-    if (c->Y() >= bottom) {
-        c->MoveTo(c->X(), bottom);
-    }
+    const int from = c->Y();
+    c->MoveTo(c->X(), std::min(from + kStepPixels, bottom));
+    carrier->MoveBy(0, c->Y() - from);
     if (TObjToMove* d = Object(previousPlace)) {
         d->MoveTo(d->X(), DisplacedPosition(spanStart, spanEnd, c->Y(), c->Height(), d->Height()));
     }

@@ -487,6 +487,20 @@ TEST_F(Movers, ColumnMovesUpAndDownAndSwapsWhileCarrying) {
     EXPECT_EQ(m->RightPlaces(), at);
 }
 
+TEST_F(Movers, TheColumnCarrierStaysWithItsObjectAcrossSwaps) {
+    // Distances between the places that are not whole 10-pixel steps.
+    auto m = Make<TColumnMover>({90, 73, 104, 57}, {3, 0, 1, 2, -1, -1});
+    ASSERT_EQ(m->place, 3);
+    Press(*m, key::Right); // take
+    ASSERT_TRUE(m->carrying);
+    const TObjToMove* carried = m->Object(3);
+    const int offset = m->Carrier()->Y() - carried->Y();
+    for (const int k : {key::Up, key::Up, key::Up, key::Down, key::Up, key::Down, key::Down}) {
+        Press(*m, k);
+        EXPECT_EQ(m->Carrier()->Y() - carried->Y(), offset) << "place " << m->place;
+    }
+}
+
 TEST_F(Movers, UnreadablePicturesBecomeTheQuestionMarkPlaceholder) {
     TRowMover mover({80, 80, 80});
     mover.lines = {"/nowhere/a.png", "", "tipo1\\not-a-picture.png"};
