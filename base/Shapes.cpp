@@ -68,8 +68,11 @@ Size GifSize(std::span<const std::uint8_t> bytes) {
             const Size image{in.U16(), in.U16()};
             return in.Ok() ? image : Size{};
         }
-        if (block != 0x21) { // anything but an extension ends the search
+        if (block == 0x3B) { // trailer: no image at all
             return Size{};
+        }
+        if (block != 0x21) { // a stray byte, which the decoder skips as well
+            continue;
         }
         in.Skip(1); // extension label, then sub-blocks up to an empty one
         for (std::uint8_t length = in.U8(); in.Ok() && length != 0; length = in.U8()) {
