@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -199,6 +204,37 @@ TEST_F(Sequence, PicturesThatCannotBeDecodedArePlayedAsPlaceholders) {
         EXPECT_EQ(o->Height(), 100);
     }
     ctx.Idle(); // drawn without a fault
+    LeaveAll(ctx);
+}
+
+TEST_F(Sequence, PipesFoldersAndStrayBytesInListsAndExercisesNeverHoldTheGame) {
+    // A named pipe as exercise or picture used to hold the game in fopen,
+    // waiting for a writer.
+    std::filesystem::create_directories(m_user / "tipo1" / "cartella.ese");
+    std::filesystem::create_directories(m_user / "img" / "cartella.png");
+    ASSERT_EQ(::mkfifo((m_user / "tubo.png").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((m_user / "tipo1" / "tubo.ese").c_str(), 0600), 0);
+    WriteFile(m_user / "tipo1" / "buono.ese", "tubo.png\r\nimg\\cartella.png\r\n/dev/zero\r\n");
+    WriteFile(m_user / "tipo1" / "byte.ese", std::string("\0\x01\xFF\r\n\x80\x81\n\xFE\0z", 12));
+    WriteList(m_user / "liste" / "strana.lst",
+              {"\xEF\xBB\xBFtipo1\\buono", "tipo1\\tubo", "tipo1\\cartella", "tipo1\\byte",
+               "tipo1\\buono"});
+    UseActivityList("strana");
+    TPelzoContext ctx(&log, nullptr, Services());
+    EnterContext(ctx);
+    std::vector<int> lines;
+    while (ctx.Mover() != nullptr) {
+        lines.push_back(ctx.LineIndex());
+        for (int i = 0; i < ctx.Mover()->objectCount; ++i) {
+            const TObjToMove* o = ctx.Mover()->Object(i);
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(o->Width(), 100); // the "?" placeholder
+        }
+        FinishExercise(ctx, 0);
+    }
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<int>{3, 4}));
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
     LeaveAll(ctx);
 }
 
