@@ -243,6 +243,18 @@ void TMover::HandleRawInput(const TEvent& event) {
 }
 
 void TMover::HandleEvent(const TEvent& event) {
+    if (m_overPosted && !m_overDelivered) {
+        if (event.command == cmExerciseOver) {
+            m_overDelivered = true;
+        } else if (PendingCommands() == 0) {
+            // The end was posted but never came back: a pause or the leave
+            // question opened in the same loop turn, and its own loop took
+            // the command from the queue. Without it the sequence would never
+            // move on.
+            PostCommand(cmExerciseOver);
+            return;
+        }
+    }
     if (m_endWhenQuiet) {
         // The exercise is over and only lets its error sound end. Nothing the
         // child does counts any more: a move would only replay the instruction

@@ -77,6 +77,7 @@ protected:
     void Turn(TEvent event = {}) {
         time->Advance(51);
         event.command = TakeCommand();
+        delivered.push_back(event.command);
         mover->HandleEvent(event);
         mover->Step();
     }
@@ -130,6 +131,8 @@ protected:
     TFakeTimeSource* time = nullptr;
     TRecordingSound sound;
     std::unique_ptr<THeliMover> mover;
+    // The command of every turn's event.
+    std::vector<int> delivered;
 };
 
 TEST_F(Helicopter, TheTableGivesTheHelicopterForKindZero) {
@@ -187,21 +190,14 @@ TEST_F(Helicopter, RightArrangementWithTheHookDownRaisesItThenTheObjectsJumpAway
     EXPECT_EQ(mover->reach, 0);
     EXPECT_TRUE(sound.Heard(7, 1));
     EXPECT_TRUE(sound.Heard(1, 4));
-    std::vector<int> posted;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            const std::vector<int> now = test::TakeAllCommands();
-            posted.insert(posted.end(), now.begin(), now.end());
-            return mover->state == MoverState::Waiting;
-        },
-        3000));
+    ASSERT_TRUE(RunUntil([&] { return mover->state == MoverState::Waiting; }, 3000));
     for (int i = 0; i < 4; ++i) {
         EXPECT_LT(mover->Object(i)->X(), -mover->Object(i)->Width());
     }
-    Turn();
-    const std::vector<int> rest = test::TakeAllCommands();
-    posted.insert(posted.end(), rest.begin(), rest.end());
-    EXPECT_EQ(std::count(posted.begin(), posted.end(), cmExerciseOver), 1);
+    for (int i = 0; i < 10; ++i) {
+        Turn();
+    }
+    EXPECT_EQ(std::count(delivered.begin(), delivered.end(), cmExerciseOver), 1);
 }
 
 TEST_F(Helicopter, ReachingWhileTheHookRisesForARightArrangementKeepsTheSuccess) {
