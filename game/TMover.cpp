@@ -261,6 +261,14 @@ void TMover::HandleEvent(const TEvent& event) {
         // and keep the sound, and so the exercise, going.
         return;
     }
+    if (event.command == cmArrangementDone) {
+        m_checkPosted = false;
+    } else if (m_checkPosted && PendingCommands() == 0) {
+        // The declaration never came back (taken by a pause's loop like the
+        // end above); it was not evaluated, so the child may declare again.
+        m_checkPosted = false;
+        checkArmed = true;
+    }
     if (autoPlay) {
         if (!m_sound->Busy()) {
             AutoStep();
@@ -274,6 +282,7 @@ void TMover::HandleEvent(const TEvent& event) {
                 checkArmed = true;
             } else {
                 PostCommand(cmArrangementDone);
+                m_checkPosted = true;
             }
         }
     }

@@ -161,6 +161,8 @@ private:
     bool m_overPosted{false};
     // The sequence has been handed 1004 (it ends the exercise on it).
     bool m_overDelivered{false};
+    // The check input posted 1002, which has not come back yet.
+    bool m_checkPosted{false};
     // The third error's sound is still playing; 1004 follows when it ends.
     bool m_endWhenQuiet{false};
 };
