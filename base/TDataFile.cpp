@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace pelzo {
@@ -187,19 +189,25 @@ void TDataFile::Load()
 {
     m_records.clear();
     m_recordCount = 0;
-    const auto image = ReadDataFile(m_registryPath);
-    if (!image)
+    m_fileNotReadWhole = false;
+    int error = 0;
+    const auto image = ReadDataFile(m_registryPath, &error);
+    if (!image) {
+        m_fileNotReadWhole = error != ENOENT;
         return;
+    }
     ByteReader reader(*image);
-    if (!HasMagic(reader, kRegistryMagic))
+    const bool known = HasMagic(reader, kRegistryMagic);
+    const std::uint32_t count = known ? reader.U32() : 0;
+    if (!known || !reader.Ok()) {
+        m_fileNotReadWhole = !image->empty();
         return;
-    const std::uint32_t count = reader.U32();
-    if (!reader.Ok())
-        return;
+    }
     // The count is only believed as far as the file holds whole records.
     const std::size_t recordSize = kRecordHeaderSize + m_dataLength;
     const std::size_t available = reader.Remaining() / recordSize;
     const std::size_t n = std::min<std::size_t>(count, available);
+    m_fileNotReadWhole = n < count;
     m_records.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto nameBytes = reader.Bytes(kNameSize);
@@ -226,10 +234,37 @@ bool TDataFile::Save()
         writer.U32(record.id);
         writer.Bytes(record.data);
     }
+    if (m_fileNotReadWhole) {
+        if (!SetAsideRegistryFile())
+            return false;
+        m_fileNotReadWhole = false;
+    }
     if (!ReplaceFileAtomically(m_registryPath, writer.Data()))
         return false;
     m_recordCount = static_cast<std::uint32_t>(m_records.size());
     return true;
+}
+
+bool TDataFile::SetAsideRegistryFile()
+{
+    // The first free name of USERS.ZRN.damaged, USERS.ZRN.damaged-2, ...: an
+    // older kept file is never replaced.
+    for (int n = 1; n <= 1000; ++n) {
+        std::filesystem::path kept = m_registryPath;
+        kept += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::symlink_status(kept, ec).type() != std::filesystem::file_type::not_found)
+            continue;
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return false;
+        if (::rename(m_registryPath.c_str(), kept.c_str()) != 0)
+            return errno == ENOENT; // gone meanwhile: nothing left to keep
+        m_setAsidePath = kept;
+        std::fprintf(stderr, "Warning: the user registry could not be read whole; kept as %s\n",
+                     kept.c_str());
+        return true;
+    }
+    return false;
 }
 
 TDataFile::Record* TDataFile::FindRecord(std::string_view name)

@@ -86,8 +86,13 @@ public:
     // or foreign file gives an empty registry.
     void Load();
     // Writes the whole registry file; false when it could not be replaced (the
-    // old file is then untouched).
+    // old file is then untouched). A file that Load could not read whole is
+    // first kept under another name (SetAsidePath), so the profiles it may
+    // still hold are never overwritten.
     [[nodiscard]] bool Save();
+    // Where an unreadable registry file was kept by the last Save; empty when
+    // none was.
+    [[nodiscard]] const std::filesystem::path& SetAsidePath() const { return m_setAsidePath; }
 
     [[nodiscard]] const Record* Find(std::string_view name) const;
     // Appends a new user with a fresh id unless the name is registered; false
@@ -131,6 +136,9 @@ private:
     TDataFile(std::uint32_t dataLength, const std::filesystem::path& folder);
 
     [[nodiscard]] Record* FindRecord(std::string_view name);
+    // Renames the registry file to a free ".damaged" name; false when it
+    // stays where it is.
+    [[nodiscard]] bool SetAsideRegistryFile();
     [[nodiscard]] std::uint32_t NextId() const;
 
     std::filesystem::path m_registryPath;
@@ -140,6 +148,10 @@ private:
     std::uint32_t m_currentUser = 0; // 0: no user selected
     std::uint32_t m_dataLength = 0;
     std::uint32_t m_recordCount = 0; // as read by Load or written by Save
+    // The registry file holds bytes Load could not use (foreign, cut short,
+    // unreadable); the next Save keeps it under another name first.
+    bool m_fileNotReadWhole = false;
+    std::filesystem::path m_setAsidePath;
     bool m_logging = true;
 };
 

@@ -213,14 +213,64 @@ TEST_F(DataFileTest, DamagedRegistriesAreReadUpToTheirLastWholeRecord)
     }
 }
 
-TEST_F(DataFileTest, ARegistryWithWrongMagicIsReplacedAtTheNextSave)
+TEST_F(DataFileTest, ARegistryNotReadWholeIsKeptAsideAtTheNextSave)
 {
+    const auto two = RegistryImage(2, {{"Anna", 1, 1}, {"Bruno", 2, 2}});
+    auto cut = two;
+    cut.resize(cut.size() - 1);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        bool keptAside;
+    };
+    const std::vector<Case> cases = {
+        {"wrong magic", {'n', 'o', 't', ' ', 'a', ' ', 'r', 'e', 'g'}, true},
+        {"header only half there", {'Z', 'R', 'N', 0x1a, 1, 0}, true},
+        {"last record cut short", cut, true},
+        {"count larger than the records", RegistryImage(9, {{"Anna", 1, 1}}), true},
+        {"intact", two, false},
+        {"empty file", {}, false},
+    };
     std::filesystem::create_directories(Folder());
-    WriteBytes(Folder() / "USERS.ZRN", {'n', 'o', 't', ' ', 'a', ' ', 'r', 'e', 'g'});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(Folder() / "USERS.ZRN.damaged");
+        WriteBytes(Folder() / "USERS.ZRN", c.bytes);
+        auto file = OpenRegistry();
+        const std::vector<std::string> readable = file->Names();
+        file->Add("Carla", Data(3));
+        ASSERT_TRUE(file->Save());
+        std::vector<std::string> expected = readable;
+        expected.push_back("Carla");
+        EXPECT_EQ(OpenRegistry()->Names(), expected);
+        EXPECT_EQ(std::filesystem::exists(Folder() / "USERS.ZRN.damaged"), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(ReadBytes(Folder() / "USERS.ZRN.damaged"), c.bytes);
+            EXPECT_EQ(file->SetAsidePath(), Folder() / "USERS.ZRN.damaged");
+        }
+        // Once written whole, the registry is replaced as usual.
+        ASSERT_TRUE(file->Save());
+        EXPECT_EQ(test::FileNames(Folder()).size(), c.keptAside ? 2u : 1u);
+    }
+    // A file kept earlier is never replaced by a later one.
+    const std::vector<std::vector<std::uint8_t>> damaged = {{'o', 'n', 'e'}, {'t', 'w', 'o'}};
+    for (const auto& bytes : damaged) {
+        WriteBytes(Folder() / "USERS.ZRN", bytes);
+        ASSERT_TRUE(OpenRegistry()->Save());
+    }
+    EXPECT_EQ(ReadBytes(Folder() / "USERS.ZRN.damaged"), damaged[0]);
+    EXPECT_EQ(ReadBytes(Folder() / "USERS.ZRN.damaged-2"), damaged[1]);
+}
+
+TEST_F(DataFileTest, ARegistryThatIsNoFileIsMovedAsideNotLost)
+{
+    std::filesystem::create_directories(Folder() / "USERS.ZRN" / "inside");
     auto file = OpenRegistry();
+    EXPECT_TRUE(file->Names().empty());
     file->Add("Anna", Data(1));
     ASSERT_TRUE(file->Save());
-    EXPECT_EQ(ReadBytes(Folder() / "USERS.ZRN"), RegistryImage(1, {{"Anna", 1, 1}}));
+    EXPECT_TRUE(std::filesystem::is_directory(Folder() / "USERS.ZRN.damaged" / "inside"));
+    EXPECT_EQ(OpenRegistry()->Names(), std::vector<std::string>{"Anna"});
 }
 
 TEST_F(DataFileTest, AFailedSaveLeavesTheOldRegistryAndNoTemporaryFile)
