@@ -1,0 +1,70 @@
+#pragma once
+
+// Row and column movers with plain square pictures, a carrier picture and a
+// fixed reach, so the behaviour the movers share can be driven without a
+// carrier of the game.
+
+#include "game/THorizMover.h"
+#include "game/TVertMover.h"
+#include "graphics/TScreen.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace pelzo::test {
+
+inline constexpr int kCarrierW = 60;
+inline constexpr int kCarrierH = 40;
+inline constexpr int kReachDepth = 50;
+
+template <typename Base> class TTestMover final : public Base {
+public:
+    explicit TTestMover(std::vector<int> sizes) : m_sizes(std::move(sizes)) {
+        this->objectCount = static_cast<int>(m_sizes.size());
+        this->placeCount = this->objectCount;
+    }
+
+    void CreateCarrier() override {
+        m_carrierShape = ActiveScreen()->NewSurface(kCarrierW, kCarrierH);
+        auto carrier = std::make_unique<TMainActor>();
+        carrier->SetShape(m_carrierShape.get());
+        this->SetCarrier(std::move(carrier));
+    }
+    void NewArrangement() override {
+        Base::NewArrangement();
+        Arrange(this->startOrder);
+    }
+    // Objects with right place i standing at order[i].
+    void Arrange(const std::array<int, kMaxObjects>& order) {
+        this->startOrder = order;
+        this->DeleteObjects();
+        for (int i = 0; i < this->objectCount; ++i) {
+            const int s = m_sizes[static_cast<std::size_t>(i)];
+            SurfacePtr picture = ActiveScreen()->NewSurface(s, s);
+            this->SetObject(order[static_cast<std::size_t>(i)],
+                            std::make_unique<TObjToMove>(this, order[static_cast<std::size_t>(i)],
+                                                         i, std::move(picture), 0u));
+        }
+    }
+    void SetState(MoverState s) override {
+        Base::SetState(s);
+        if (this->state == MoverState::Reaching) {
+            if (this->LayoutKind() == MoverLayout::Row) {
+                this->targetY = kReachDepth;
+            } else {
+                this->targetX = kReachDepth;
+            }
+        }
+    }
+
+private:
+    std::vector<int> m_sizes;
+    SurfacePtr m_carrierShape;
+};
+
+using TRowMover = TTestMover<THorizMover>;
+using TColumnMover = TTestMover<TVertMover>;
+
+} // namespace pelzo::test
