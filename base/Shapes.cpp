@@ -247,6 +247,45 @@ void FreeShapes(std::span<SurfacePtr> slots) noexcept {
     }
 }
 
+namespace {
+
+// Run-length acceleration of a picture with an alpha channel encodes its
+// alpha alone and drops the colour key, so the key colour would be drawn. The
+// keyed pixels therefore also get alpha 0: blending then leaves them out with
+// or without acceleration.
+void ClearAlphaOfKeyedPixels(SDL_Surface* image, std::uint32_t value) noexcept {
+    const std::uint32_t alpha = image->format->Amask;
+    const int bpp = image->format->BytesPerPixel;
+    if (alpha == 0 || (bpp != 2 && bpp != 4) || SDL_LockSurface(image) != 0) {
+        return;
+    }
+    for (int y = 0; y < image->h; ++y) {
+        std::uint8_t* row =
+            static_cast<std::uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
+        for (int x = 0; x < image->w; ++x) {
+            std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * bpp;
+            if (bpp == 4) {
+                std::uint32_t v = 0;
+                std::memcpy(&v, p, 4);
+                if (v == value) {
+                    v &= ~alpha;
+                    std::memcpy(p, &v, 4);
+                }
+            } else {
+                std::uint16_t v = 0;
+                std::memcpy(&v, p, 2);
+                if (v == value) {
+                    v = static_cast<std::uint16_t>(v & ~alpha);
+                    std::memcpy(p, &v, 2);
+                }
+            }
+        }
+    }
+    SDL_UnlockSurface(image);
+}
+
+} // namespace
+
 void ApplyKey(SDL_Surface* image, std::uint32_t key) noexcept {
     if (image == nullptr || key == kKeyOpaque || image->w <= 0 || image->h <= 0) {
         return;
@@ -271,6 +310,7 @@ void ApplyKey(SDL_Surface* image, std::uint32_t key) noexcept {
         break;
     }
     SDL_SetColorKey(image, SDL_TRUE, value);
+    ClearAlphaOfKeyedPixels(image, value);
     SDL_SetSurfaceRLE(image, 1);
 }
 

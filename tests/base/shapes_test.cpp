@@ -151,6 +151,30 @@ TEST_F(Shapes, TopLeftKeyAlsoClearsTheSameColourInside) {
     EXPECT_NE(at(5, 0), 0xFF123456u);
 }
 
+TEST(Fitting, FittedPicturesLeaveTheirKeyColourOutOnTheScreen) {
+    // A figure on a plain card, as teachers' pictures often are; zooming
+    // gives it an alpha channel, and the screen has 16 bits per pixel.
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, format));
+        SDL_FillRect(image.get(), nullptr, SDL_MapRGB(image->format, 255, 240, 200));
+        const SDL_Rect figure{10, 10, 20, 20};
+        SDL_FillRect(image.get(), &figure, SDL_MapRGB(image->format, 200, 0, 0));
+        FitImage(image, 81, 81, kKeyTopLeft);
+        ASSERT_NE(image, nullptr);
+        SurfacePtr screen(SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 16, SDL_PIXELFORMAT_RGB565));
+        const Uint32 sky = SDL_MapRGB(screen->format, 0, 0, 255);
+        SDL_FillRect(screen.get(), nullptr, sky);
+        ASSERT_EQ(SDL_BlitSurface(image.get(), nullptr, screen.get(), nullptr), 0);
+        auto at = [&](int x, int y) {
+            return static_cast<const Uint16*>(screen->pixels)[y * screen->pitch / 2 + x];
+        };
+        EXPECT_EQ(at(2, 2), sky);
+        EXPECT_EQ(at(70, 5), sky);
+        EXPECT_EQ(at(40, 40), SDL_MapRGB(screen->format, 200, 0, 0));
+    }
+}
+
 TEST_F(Shapes, LoadShapesFillsSlotsAndWarnsAboutMissingOnes) {
     std::array<SurfacePtr, 3> slots;
     ::testing::internal::CaptureStderr();
