@@ -35,4 +35,13 @@ void ClearCommands() {
     Queue().clear();
 }
 
+TCommandHold::TCommandHold() {
+    m_held.swap(Queue());
+}
+
+TCommandHold::~TCommandHold() {
+    auto& queue = Queue();
+    queue.insert(queue.begin(), m_held.begin(), m_held.end());
+}
+
 } // namespace pelzo

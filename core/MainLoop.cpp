@@ -1,5 +1,6 @@
 #include "core/MainLoop.h"
 
+#include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/TContext.h"
 #include "core/TEvent.h"
@@ -69,6 +70,8 @@ void RunModal(TContext& app, std::unique_ptr<TContext> ctx) {
     }
     TContext& root = app.Root();
     root.SetStop(true);
+    // Codes already queued belong to the frozen chain; they come back after.
+    const TCommandHold held;
     ctx->Enter();
     TEvent record;
     const auto ends = [&record] {

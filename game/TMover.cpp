@@ -243,31 +243,11 @@ void TMover::HandleRawInput(const TEvent& event) {
 }
 
 void TMover::HandleEvent(const TEvent& event) {
-    if (m_overPosted && !m_overDelivered) {
-        if (event.command == cmExerciseOver) {
-            m_overDelivered = true;
-        } else if (PendingCommands() == 0) {
-            // The end was posted but never came back: a pause or the leave
-            // question opened in the same loop turn, and its own loop took
-            // the command from the queue. Without it the sequence would never
-            // move on.
-            PostCommand(cmExerciseOver);
-            return;
-        }
-    }
     if (m_endWhenQuiet) {
         // The exercise is over and only lets its error sound end. Nothing the
         // child does counts any more: a move would only replay the instruction
         // and keep the sound, and so the exercise, going.
         return;
-    }
-    if (event.command == cmArrangementDone) {
-        m_checkPosted = false;
-    } else if (m_checkPosted && PendingCommands() == 0) {
-        // The declaration never came back (taken by a pause's loop like the
-        // end above); it was not evaluated, so the child may declare again.
-        m_checkPosted = false;
-        checkArmed = true;
     }
     if (autoPlay) {
         if (!m_sound->Busy()) {
@@ -282,7 +262,6 @@ void TMover::HandleEvent(const TEvent& event) {
                 checkArmed = true;
             } else {
                 PostCommand(cmArrangementDone);
-                m_checkPosted = true;
             }
         }
     }

@@ -121,7 +121,7 @@ protected:
     [[nodiscard]] int CarrierHeight() const noexcept;
     void PlayInstruction();
     // Posts 1004 once: whatever paths end the exercise, the sequence hears
-    // of it only once (HandleEvent posts it again only when it was lost).
+    // of it only once.
     void PostExerciseOver();
     // Steps shared by every mover at the start of Step: the third error's
     // wait for its sound to end.
@@ -159,10 +159,6 @@ private:
     std::array<std::unique_ptr<TObjToMove>, kMaxObjects> m_objects;
     unsigned m_stateChanges{0};
     bool m_overPosted{false};
-    // The sequence has been handed 1004 (it ends the exercise on it).
-    bool m_overDelivered{false};
-    // The check input posted 1002, which has not come back yet.
-    bool m_checkPosted{false};
     // The third error's sound is still playing; 1004 follows when it ends.
     bool m_endWhenQuiet{false};
 };

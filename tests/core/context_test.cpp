@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace pelzo {
 namespace {
@@ -103,6 +105,22 @@ TEST(MainLoop, SleepsOneMillisecondPerTurn) {
     EXPECT_EQ(harness.Clock().Now() - start, 25U);
 }
 
+// A modal context that posts its codes as it is entered.
+class PostingContext final : public LogContext {
+public:
+    PostingContext(std::string name, std::string& log, std::vector<int> codes)
+        : LogContext(std::move(name), log), m_codes(std::move(codes)) {}
+    void Enter() override {
+        LogContext::Enter();
+        for (const int code : m_codes) {
+            PostCommand(code);
+        }
+    }
+
+private:
+    std::vector<int> m_codes;
+};
+
 TEST(ModalLoop, OnlyRootAndModalContextRunAndQuitEndsTheMainLoop) {
     LoopHarness harness;
     std::string log;
@@ -112,9 +130,8 @@ TEST(ModalLoop, OnlyRootAndModalContextRunAndQuitEndsTheMainLoop) {
         explicit Root(std::string& l) : LogContext("root", l) {}
     } root(log);
     SetInner(root, std::make_unique<ScriptContext>("chain", log, 41, [&log](TContext* self) {
-                 PostCommand(9);
-                 PostCommand(cmQuit);
-                 RunModal(*self, std::make_unique<LogContext>("modal", log));
+                 RunModal(*self,
+                          std::make_unique<PostingContext>("modal", log, std::vector<int>{9, cmQuit}));
              }));
     PostCommand(41);
     RunMainLoop(root);
@@ -123,21 +140,24 @@ TEST(ModalLoop, OnlyRootAndModalContextRunAndQuitEndsTheMainLoop) {
                    "modal cmd 1;leave modal;delete modal;leave chain;leave root;");
 }
 
-TEST(ModalLoop, EndModalReturnsToTheMainLoop) {
+TEST(ModalLoop, EndModalReturnsToTheMainLoopWithTheCodesQueuedBeforeIt) {
     LoopHarness harness;
     std::string log;
     TContext root;
     SetInner(root, std::make_unique<ScriptContext>("chain", log, 41, [&log](TContext* self) {
-                 PostCommand(cmEndModal);
-                 RunModal(*self, std::make_unique<LogContext>("modal", log));
+                 // Posted for the chain before the question opened: the
+                 // question must not swallow them.
+                 PostCommand(97);
+                 PostCommand(98);
+                 RunModal(*self, std::make_unique<PostingContext>("modal", log,
+                                                                  std::vector<int>{cmEndModal}));
                  PostCommand(99);
              }));
     PostCommand(41);
-    EXPECT_EQ(LoopHarness::RunTurns(root, 3), 3);
+    EXPECT_EQ(LoopHarness::RunTurns(root, 5), 5);
     EXPECT_FALSE(root.QuitRequested());
-    EXPECT_EQ(
-        log,
-        "enter chain;chain cmd 41;enter modal;modal cmd 6;leave modal;delete modal;chain cmd 99;");
+    EXPECT_EQ(log, "enter chain;chain cmd 41;enter modal;modal cmd 6;leave modal;delete modal;"
+                   "chain cmd 97;chain cmd 98;chain cmd 99;");
 }
 
 // A dialog that records what the stack does to it.

@@ -1,5 +1,5 @@
 // Random play against the movers: arrows, Enter, switch channels in direct
-// and scanning modes, stray commands, a pause that takes the queued commands,
+// and scanning modes, stray commands, a pause that holds the queued commands,
 // clock jumps (none at all, large ones, across the counter's wrap) and an
 // effect channel that goes busy and quiet. After every loop turn the objects
 // must still fill the places once each and hang where they should; then a
@@ -158,11 +158,11 @@ protected:
             sound.busy = !sound.busy;
         }
         if (Pick(60) == 0) {
-            // A pause: its own loop takes the commands waiting in the queue,
-            // and the clock stands meanwhile.
+            // A pause: its own loop holds the commands waiting in the queue
+            // back for the game, and the clock stands meanwhile.
+            const TCommandHold held;
             PauseClock();
             time->Advance(static_cast<std::uint32_t>(Pick(100000)));
-            ClearCommands();
             ResumeClock();
         }
         return e;
@@ -329,8 +329,9 @@ TEST_F(Monkey, RandomPlayKeepsTheObjectsInPlaceAndEveryExerciseCanStillEnd) {
         seeds.push_back(first + i);
     }
     if (std::getenv("PELZO_MONKEY_SEEDS") == nullptr) {
-        // 53 lost the end of an exercise to a pause; 84 lowered the hook in
-        // flight when a key met the start of automatic play.
+        // 53 lost the end of an exercise to a pause that did not hold the
+        // queue back; 84 lowered the hook in flight when a key met the start
+        // of automatic play.
         seeds.insert(seeds.end(), {53, 84});
     }
     int failures = 0;

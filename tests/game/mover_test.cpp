@@ -191,41 +191,6 @@ TEST_F(Movers, RightDeclarationCheersAndEndsTheExerciseOnce) {
     EXPECT_EQ(TakeAll(), std::vector<int>{cmExerciseOver});
 }
 
-TEST_F(Movers, ADeclarationTakenFromTheQueueByAPauseCanBeMadeAgain) {
-    auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
-    TEvent enter;
-    enter.keyState = ksPressed;
-    enter.key = key::Return;
-    Turn(*m, enter);
-    ASSERT_EQ(PendingCommands(), 1u);
-    ClearCommands(); // a pause opened in the same turn
-    Turn(*m);
-    Turn(*m, enter);
-    Turn(*m);
-    EXPECT_EQ(m->errors, 1);
-    EXPECT_EQ(m->state, MoverState::Wrong);
-}
-
-TEST_F(Movers, AnEndTakenFromTheQueueByAPauseIsPostedAgain) {
-    auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
-    m->Arrange({0, 1, 2, -1, -1, -1});
-    m->StartAttempt();
-    PostCommand(cmArrangementDone);
-    Turn(*m);
-    ASSERT_EQ(m->state, MoverState::Right);
-    m->SetState(MoverState::Waiting); // the success animation ends
-    ASSERT_EQ(PendingCommands(), 1u);
-    // A pause opened in the same turn: its loop took the command.
-    ClearCommands();
-    Turn(*m);
-    EXPECT_EQ(TakeAll(), std::vector<int>{cmExerciseOver});
-    // Delivered, it is not posted again.
-    PostCommand(cmExerciseOver);
-    Turn(*m);
-    Turn(*m);
-    EXPECT_TRUE(TakeAll().empty());
-}
-
 TEST_F(Movers, WrongDeclarationsCountWithTheirSoundsAndTheThirdEndsAfterItsSound) {
     auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
     const std::vector<std::pair<int, int>> sounds{{7, 3}, {7, 2}, {7, 4}};
