@@ -3,6 +3,7 @@
 #include "base/Shapes.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
+#include "devices/DeviceConfig.h"
 #include "graphics/TScreen.h"
 #include "users/CurrentProfile.h"
 
@@ -23,9 +24,11 @@ constexpr int kSettleSteps = 30;
 } // namespace
 
 TMover::TMover(MoverLayout layout) : m_layout(layout), m_sound(&ProgramSound()) {
-    const TDeviceSettings& device = currentProfile.deviceSettings;
-    m_input = InputModeOf(device.enabled != 0, device.direct != 0);
-    if (device.enabled != 0) {
+    // The stored fields as the device uses them: a switch box, for one, has
+    // no direction inputs whatever the record says.
+    const DeviceConfig device = MakeDeviceConfig(currentProfile.deviceSettings);
+    m_input = InputModeOf(device.enabled, device.direct);
+    if (device.enabled) {
         for (int i = 0; i < kScanPositions; ++i) {
             m_scanShapes[static_cast<std::size_t>(i)] = LoadShape(kScanMarkerType, i, kKeyTopLeft);
         }

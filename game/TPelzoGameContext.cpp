@@ -8,10 +8,12 @@
 #include "core/KeyCodes.h"
 #include "core/TEvent.h"
 #include "devices/TExtDevice.h"
+#include "game/TMover.h"
 #include "sound/Sound.h"
 #include "users/CurrentProfile.h"
 
 #include <cstring>
+#include <utility>
 
 namespace pelzo {
 
@@ -65,8 +67,20 @@ void TPelzoGameContext::Enter() {
     AppendText(LogCode::Time, TimeText());
     Append(LogCode::Profile, ProfileBytes());
     LoadSoundArchive();
+    TSequenceServices services = m_services;
+    if (!m_device && currentProfile.deviceSettings.enabled != 0 && services.makeMover) {
+        // The profile's device could not be opened (unplugged, no joystick):
+        // the grown-up plays on with the keyboard, where Enter declares.
+        services.makeMover = [make = services.makeMover](int kind) {
+            std::unique_ptr<TMover> mover = make(kind);
+            if (mover) {
+                mover->SetInputMode(InputMode::Keys);
+            }
+            return mover;
+        };
+    }
     SetInner(*this, std::make_unique<TPelzoContext>(static_cast<TResultsLog*>(this), &exitConfirmed,
-                                                    m_services));
+                                                    std::move(services)));
 }
 
 void TPelzoGameContext::HandleEvent(TEvent& event) {

@@ -6,6 +6,7 @@
 #include "core/Commands.h"
 #include "core/KeyCodes.h"
 #include "graphics/TScreen.h"
+#include "users/CurrentProfile.h"
 
 #include "PostedCommands.h"
 #include "RecordingSound.h"
@@ -375,6 +376,31 @@ TEST_F(Movers, ScanMarkerStandsBesideTheCarrierAtEveryPosition) {
             }
         });
     }
+}
+
+TEST_F(Movers, InputModeFollowsTheDeviceAsItWorks) {
+    struct Case {
+        std::uint8_t enabled;
+        DeviceKind kind;
+        std::uint8_t direct;
+        InputMode expected;
+    };
+    const std::vector<Case> cases = {
+        {0, DeviceKind::SwitchBox, 1, InputMode::Keys},
+        {1, DeviceKind::Keyboard, 1, InputMode::Direct},
+        {1, DeviceKind::Keyboard, 0, InputMode::Scanning},
+        // A switch box has only its two switches, whatever the record says.
+        {1, DeviceKind::SwitchBox, 1, InputMode::Scanning},
+        {1, DeviceKind::NoSource, 1, InputMode::Scanning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        currentProfile.deviceSettings.enabled = c.enabled;
+        currentProfile.deviceSettings.kind = static_cast<std::uint32_t>(c.kind);
+        currentProfile.deviceSettings.direct = c.direct;
+        EXPECT_EQ(TRowMover(std::vector<int>{80, 80, 80}).Input(), c.expected);
+    }
+    ResetCurrentProfile();
 }
 
 TEST_F(Movers, ScanningStepsTheMarkerAndTakesTheMoveItShows) {

@@ -87,6 +87,25 @@ TEST_P(SwitchPlay, SwitchesAloneSolveAWholeHelicopterList) {
     ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
 }
 
+class DeviceMissing : public test::LoopGame {};
+
+TEST_F(DeviceMissing, AProfileDeviceThatCannotBeOpenedLeavesTheKeyboardToPlay) {
+    UseTwoExerciseList();
+    TDeviceSettings& device = currentProfile.deviceSettings;
+    device.enabled = 1;
+    device.kind = static_cast<std::uint32_t>(DeviceKind::Joystick); // none here
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
+    const TMover* mover = Mover();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->Input(), InputMode::Keys);
+    EXPECT_EQ(mover->ScanMarker(), nullptr);
+    // Enter declares, as it does without a device.
+    test::LoopHarness::Key(true, SDLK_RETURN);
+    test::LoopHarness::Key(false, SDLK_RETURN);
+    ASSERT_TRUE(RunUntil([mover] { return mover->errors == 1; }, 50));
+}
+
 std::string SetupName(const ::testing::TestParamInfo<SwitchSetup>& setup) {
     return setup.param.name;
 }
