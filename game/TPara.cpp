@@ -41,7 +41,10 @@ void TPara::Update() {
     const int h = picture != nullptr ? picture->h : 0;
     const TScreen* screen = ActiveScreen();
     if (screen != nullptr && X() + w > screen->Width()) {
+        // At the edge the drift stops with the pilot whole in view (a crash
+        // near the edge would otherwise leave the pilot half outside).
         dx = 0;
+        MoveTo(std::max(0, screen->Width() - w), Y());
     }
     dy += 3;
     if (swing > 0) {

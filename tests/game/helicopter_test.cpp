@@ -431,7 +431,7 @@ TEST_F(Helicopter, TwoSwitchesAloneSolveTheExerciseThroughTheScanMarker) {
 }
 
 TEST_F(Helicopter, ParachuteStopsDriftingAtTheRightEdgeAndLands) {
-    TPara para(795, 100);
+    TPara para(820, 100); // a crash at the very edge
     int landedAt = -1;
     int stoppedX = -1;
     std::vector<std::pair<int, int>> early;
@@ -450,7 +450,9 @@ TEST_F(Helicopter, ParachuteStopsDriftingAtTheRightEdgeAndLands) {
             landedAt = i;
         }
     }
-    EXPECT_EQ(stoppedX, 805); // the first step that passes the edge
+    // The first step that passes the edge stops the drift, back inside (no
+    // pictures here: the pilot is 0 px wide).
+    EXPECT_EQ(stoppedX, 800);
     // Up 5 px, then 3 px more downward each step; the canopy opens (0..5)
     // and then swings 4, 3, 4, 5, 4, 3 ...
     const std::vector<std::pair<int, int>> expected{
