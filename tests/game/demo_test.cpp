@@ -13,6 +13,7 @@
 #include "game/TPelzoContext.h"
 #include "users/CurrentProfile.h"
 
+#include "FrameFolders.h"
 #include "GameFolders.h"
 #include "LoopHarness.h"
 #include "RecordingSound.h"
@@ -496,19 +497,15 @@ TEST_F(Demo, WithoutAnyArchiveEveryFilmStillPlays) {
 // folder has not been built. The PNG files go to PELZO_FRAMES_DIR when it is
 // set (to look at them), else into the test's temporary folder.
 TEST_F(Demo, ShippedPicturesFitTheFilms) {
-    const char* program = std::getenv("PELZO_BUILT_PROGRAM_DIR");
-    const std::string dir = program != nullptr ? program : PELZO_PROGRAM_DIR;
-    if (!std::filesystem::exists(std::filesystem::path(dir) / "resource.bin")) {
+    const std::optional<std::string> dir = test::BuiltProgramDir();
+    if (!dir) {
         GTEST_SKIP() << "no built program folder";
     }
-    SetEnv("PELZO_PROGRAM_DIR", dir.c_str());
+    SetEnv("PELZO_PROGRAM_DIR", dir->c_str());
     archive = TJoinFile::Load("resource.bin");
     ASSERT_TRUE(archive);
     SetMainArchive(archive.get());
-    const char* out = std::getenv("PELZO_FRAMES_DIR");
-    const std::filesystem::path frames =
-        out != nullptr ? std::filesystem::path(out) : m_root / "frames";
-    std::filesystem::create_directories(frames);
+    const std::filesystem::path frames = test::FramesDir(m_root / "frames");
 
     for (int kind = 0; kind < 6; ++kind) {
         TPelzDemoContext& demo = Start(kind, 6);

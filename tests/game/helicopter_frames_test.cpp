@@ -11,6 +11,7 @@
 #include "core/TEvent.h"
 #include "core/TTimeSource.h"
 
+#include "FrameFolders.h"
 #include "GameFolders.h"
 #include "RecordingSound.h"
 
@@ -27,18 +28,15 @@ class HelicopterFrames : public test::GameFolders {
 protected:
     void SetUp() override {
         GameFolders::SetUp();
-        const char* program = std::getenv("PELZO_BUILT_PROGRAM_DIR");
-        const std::string dir = program != nullptr ? program : PELZO_PROGRAM_DIR;
-        if (!std::filesystem::exists(std::filesystem::path(dir) / "resource.bin")) {
+        const std::optional<std::string> dir = test::BuiltProgramDir();
+        if (!dir) {
             GTEST_SKIP() << "no built program folder";
         }
-        SetEnv("PELZO_PROGRAM_DIR", dir.c_str());
+        SetEnv("PELZO_PROGRAM_DIR", dir->c_str());
         archive = TJoinFile::Load("resource.bin");
         ASSERT_TRUE(archive);
         SetMainArchive(archive.get());
-        const char* out = std::getenv("PELZO_FRAMES_DIR");
-        frames = out != nullptr ? std::filesystem::path(out) : m_root / "frames";
-        std::filesystem::create_directories(frames);
+        frames = test::FramesDir(m_root / "frames");
         auto source = std::make_unique<TFakeTimeSource>(1000);
         time = source.get();
         SetTimeSource(std::move(source));

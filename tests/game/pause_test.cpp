@@ -18,6 +18,8 @@
 #include "tests/core/LoopHarness.h"
 #include "tests/core/ProgramFixture.h"
 
+#include "FrameFolders.h"
+
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -336,11 +338,8 @@ TEST_F(Interruption, FramesOfThePauseAndTheQuestion) {
     }
     const test::EnvVar shipped("PELZO_PROGRAM_DIR", program);
     StartApp();
-    const char* out = std::getenv("PELZO_FRAMES_DIR");
     const test::TempFolder scratch;
-    const std::filesystem::path frames =
-        out != nullptr ? std::filesystem::path(out) : scratch.Path();
-    std::filesystem::create_directories(frames);
+    const std::filesystem::path frames = test::FramesDir(scratch.Path());
 
     SurfacePtr scenery = LoadShape(app->Archive(), 10, 31, kKeyOpaque);
     ASSERT_NE(scenery, nullptr);
