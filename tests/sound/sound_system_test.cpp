@@ -238,6 +238,10 @@ TEST_F(SoundSystemTest, PauseStopsOnlyTheEffectChannel) {
     ASSERT_NE(system, nullptr);
     system->PlayEffectSound(kEffects, 0);
     system->PlayFeedbackSound(kFeedback, 0);
+    // The mixer marks a channel paused with the SDL tick count, so a pause in
+    // the very first millisecond after the audio started would read as not
+    // paused; a game never pauses that early, the test has to wait for it.
+    ASSERT_TRUE(WaitFor([] { return SDL_GetTicks() > 0; }));
     system->PauseSounds();
     EXPECT_EQ(Mix_Paused(TSoundSystem::kEffectChannel), 1);
     EXPECT_EQ(Mix_Paused(TSoundSystem::kFeedbackChannel), 0);
