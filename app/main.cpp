@@ -29,8 +29,7 @@ private:
 int main(int argc, char** argv) {
     pelzo::TProgramParts parts;
     parts.lookupProfile = [](std::string_view name) { return pelzo::LookupProfile(name); };
-    parts.startAudio =
-        [](const pelzo::TConfig& config) -> std::unique_ptr<pelzo::TRunningService> {
+    parts.startAudio = [](const pelzo::TConfig& config) -> std::unique_ptr<pelzo::TRunningService> {
         pelzo::SoundOptions options;
         options.clock = [] { return pelzo::Ticks(); };
         options.openDevice = config.audio;

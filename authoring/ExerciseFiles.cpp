@@ -3,8 +3,8 @@
 #include "base/FileAccess.h"
 #include "base/TStringList.h"
 #include "base/TStringTable.h"
-#include "base/dstring.h"
 #include "base/TextHelpers.h"
+#include "base/dstring.h"
 
 #include <algorithm>
 

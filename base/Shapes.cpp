@@ -260,8 +260,8 @@ void ClearAlphaOfKeyedPixels(SDL_Surface* image, std::uint32_t value) noexcept {
         return;
     }
     for (int y = 0; y < image->h; ++y) {
-        std::uint8_t* row =
-            static_cast<std::uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
+        std::uint8_t* row = static_cast<std::uint8_t*>(image->pixels) +
+                            static_cast<std::ptrdiff_t>(y) * image->pitch;
         for (int x = 0; x < image->w; ++x) {
             std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * bpp;
             if (bpp == 4) {

@@ -35,13 +35,11 @@ struct LogRecordHeader {
 };
 static_assert(sizeof(LogRecordHeader) == TDataFile::kLogRecordHeaderSize);
 
-std::span<const std::uint8_t> AsBytes(std::string_view text)
-{
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-bool HasMagic(ByteReader& reader, const char (&magic)[4])
-{
+bool HasMagic(ByteReader& reader, const char (&magic)[4]) {
     const auto bytes = reader.Bytes(sizeof magic);
     return reader.Ok() && std::memcmp(bytes.data(), magic, sizeof magic) == 0;
 }
@@ -52,8 +50,7 @@ public:
     explicit FdCloser(int fd) : m_fd(fd) {}
     FdCloser(const FdCloser&) = delete;
     FdCloser& operator=(const FdCloser&) = delete;
-    ~FdCloser()
-    {
+    ~FdCloser() {
         if (m_fd >= 0)
             ::close(m_fd);
     }
@@ -63,8 +60,7 @@ private:
     int m_fd;
 };
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes)
-{
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
@@ -80,9 +76,9 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes)
 // file. A record that cannot be written whole is cut off again, so a full
 // disk leaves no half record for later readers to stumble over.
 bool AppendToLog(const std::filesystem::path& path, std::span<const std::uint8_t> magic,
-                 std::span<const std::uint8_t> record)
-{
-    const FdCloser fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666));
+                 std::span<const std::uint8_t> record) {
+    const FdCloser fd(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.Get() < 0)
         return false;
     struct stat info {};
@@ -103,8 +99,7 @@ bool AppendToLog(const std::filesystem::path& path, std::span<const std::uint8_t
 // Walks the records of a log image after its magic. A zero user-id word is
 // four bytes of filler. Reading stops at the end or at the first record that
 // is cut short, so a damaged tail is never trusted.
-template <typename Visit> void ForEachLogRecord(ByteReader& reader, Visit&& visit)
-{
+template <typename Visit> void ForEachLogRecord(ByteReader& reader, Visit&& visit) {
     while (reader.Remaining() >= 4) {
         const std::uint32_t userId = reader.U32();
         if (userId == 0)
@@ -119,8 +114,8 @@ template <typename Visit> void ForEachLogRecord(ByteReader& reader, Visit&& visi
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> TDataFile::ReadDataFile(const std::filesystem::path& path, int* error)
-{
+std::optional<std::vector<std::uint8_t>> TDataFile::ReadDataFile(const std::filesystem::path& path,
+                                                                 int* error) {
     // O_NONBLOCK keeps a fifo in place of the file from hanging the open.
     const FdCloser fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
@@ -147,15 +142,11 @@ std::optional<std::vector<std::uint8_t>> TDataFile::ReadDataFile(const std::file
 }
 
 TDataFile::TDataFile(std::uint32_t dataLength, const std::filesystem::path& folder)
-    : m_registryPath(folder / "USERS.ZRN"),
-      m_logPath(folder / "USERS.DAT"),
-      m_exportPath(folder / "LAST.TXT"),
-      m_dataLength(dataLength)
-{
-}
+    : m_registryPath(folder / "USERS.ZRN"), m_logPath(folder / "USERS.DAT"),
+      m_exportPath(folder / "LAST.TXT"), m_dataLength(dataLength) {}
 
-std::unique_ptr<TDataFile> TDataFile::Open(std::uint32_t dataLength, const std::filesystem::path& dataDir)
-{
+std::unique_ptr<TDataFile> TDataFile::Open(std::uint32_t dataLength,
+                                           const std::filesystem::path& dataDir) {
     const auto folder = dataDir / "DATA";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -167,8 +158,7 @@ std::unique_ptr<TDataFile> TDataFile::Open(std::uint32_t dataLength, const std::
 }
 
 bool TDataFile::LookupProfile(const std::filesystem::path& dataDir, std::string_view name,
-                              std::span<std::uint8_t> dataOut)
-{
+                              std::span<std::uint8_t> dataOut) {
     const auto registry = Open(static_cast<std::uint32_t>(dataOut.size()), dataDir);
     if (!registry)
         return false;
@@ -179,14 +169,12 @@ bool TDataFile::LookupProfile(const std::filesystem::path& dataDir, std::string_
     return true;
 }
 
-std::string_view TDataFile::StoredName(std::string_view name)
-{
+std::string_view TDataFile::StoredName(std::string_view name) {
     name = name.substr(0, name.find('\0'));
     return name.substr(0, kMaxNameLength);
 }
 
-void TDataFile::Load()
-{
+void TDataFile::Load() {
     m_records.clear();
     m_recordCount = 0;
     m_fileNotReadWhole = false;
@@ -212,8 +200,8 @@ void TDataFile::Load()
     for (std::size_t i = 0; i < n; ++i) {
         const auto nameBytes = reader.Bytes(kNameSize);
         Record record;
-        record.name = std::string(StoredName(
-            {reinterpret_cast<const char*>(nameBytes.data()), nameBytes.size()}));
+        record.name = std::string(
+            StoredName({reinterpret_cast<const char*>(nameBytes.data()), nameBytes.size()}));
         record.id = reader.U32();
         const auto data = reader.Bytes(m_dataLength);
         record.data.assign(data.begin(), data.end());
@@ -222,8 +210,7 @@ void TDataFile::Load()
     m_recordCount = static_cast<std::uint32_t>(n);
 }
 
-bool TDataFile::Save()
-{
+bool TDataFile::Save() {
     ByteWriter writer;
     writer.Bytes(AsBytes({kRegistryMagic, sizeof kRegistryMagic}));
     writer.U32(static_cast<std::uint32_t>(m_records.size()));
@@ -245,15 +232,15 @@ bool TDataFile::Save()
     return true;
 }
 
-bool TDataFile::SetAsideRegistryFile()
-{
+bool TDataFile::SetAsideRegistryFile() {
     // The first free name of USERS.ZRN.damaged, USERS.ZRN.damaged-2, ...: an
     // older kept file is never replaced.
     for (int n = 1; n <= 1000; ++n) {
         std::filesystem::path kept = m_registryPath;
         kept += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
         std::error_code ec;
-        if (std::filesystem::symlink_status(kept, ec).type() != std::filesystem::file_type::not_found)
+        if (std::filesystem::symlink_status(kept, ec).type() !=
+            std::filesystem::file_type::not_found)
             continue;
         if (ec && ec != std::errc::no_such_file_or_directory)
             return false;
@@ -267,21 +254,18 @@ bool TDataFile::SetAsideRegistryFile()
     return false;
 }
 
-TDataFile::Record* TDataFile::FindRecord(std::string_view name)
-{
+TDataFile::Record* TDataFile::FindRecord(std::string_view name) {
     const std::string_view stored = StoredName(name);
     const auto it = std::find_if(m_records.begin(), m_records.end(),
                                  [&](const Record& r) { return EqualNoCase(r.name, stored); });
     return it == m_records.end() ? nullptr : &*it;
 }
 
-const TDataFile::Record* TDataFile::Find(std::string_view name) const
-{
+const TDataFile::Record* TDataFile::Find(std::string_view name) const {
     return const_cast<TDataFile*>(this)->FindRecord(name);
 }
 
-std::uint32_t TDataFile::NextId() const
-{
+std::uint32_t TDataFile::NextId() const {
     std::vector<std::uint32_t> ids;
     ids.reserve(m_records.size());
     for (const Record& record : m_records)
@@ -302,30 +286,29 @@ std::uint32_t TDataFile::NextId() const
     return candidate;
 }
 
-bool TDataFile::Add(std::string_view name, std::span<const std::uint8_t> data)
-{
+bool TDataFile::Add(std::string_view name, std::span<const std::uint8_t> data) {
     if (FindRecord(name))
         return false;
     Record record;
     record.name = std::string(StoredName(name));
     record.id = NextId();
     record.data.assign(m_dataLength, 0);
-    std::copy_n(data.begin(), std::min<std::size_t>(data.size(), m_dataLength), record.data.begin());
+    std::copy_n(data.begin(), std::min<std::size_t>(data.size(), m_dataLength),
+                record.data.begin());
     m_records.push_back(std::move(record));
     return true;
 }
 
-bool TDataFile::Update(std::string_view name, std::span<const std::uint8_t> data)
-{
+bool TDataFile::Update(std::string_view name, std::span<const std::uint8_t> data) {
     Record* record = FindRecord(name);
     if (!record)
         return false;
-    std::copy_n(data.begin(), std::min<std::size_t>(data.size(), m_dataLength), record->data.begin());
+    std::copy_n(data.begin(), std::min<std::size_t>(data.size(), m_dataLength),
+                record->data.begin());
     return true;
 }
 
-bool TDataFile::Remove(std::string_view name)
-{
+bool TDataFile::Remove(std::string_view name) {
     const Record* record = FindRecord(name);
     if (!record)
         return false;
@@ -333,8 +316,7 @@ bool TDataFile::Remove(std::string_view name)
     return true;
 }
 
-std::vector<std::string> TDataFile::Names() const
-{
+std::vector<std::string> TDataFile::Names() const {
     std::vector<std::string> names;
     names.reserve(m_records.size());
     for (const Record& record : m_records)
@@ -342,8 +324,7 @@ std::vector<std::string> TDataFile::Names() const
     return names;
 }
 
-bool TDataFile::SelectUser(std::string_view name)
-{
+bool TDataFile::SelectUser(std::string_view name) {
     const Record* record = FindRecord(name);
     if (!record)
         return false;
@@ -351,8 +332,7 @@ bool TDataFile::SelectUser(std::string_view name)
     return true;
 }
 
-bool TDataFile::AppendLog(LogCode code, std::span<const std::uint8_t> data)
-{
+bool TDataFile::AppendLog(LogCode code, std::span<const std::uint8_t> data) {
     if (!m_logging || m_currentUser == 0)
         return false;
     ByteWriter record;
@@ -363,8 +343,7 @@ bool TDataFile::AppendLog(LogCode code, std::span<const std::uint8_t> data)
     return AppendToLog(m_logPath, AsBytes({kLogMagic, sizeof kLogMagic}), record.Data());
 }
 
-bool TDataFile::DeleteUserLog(std::string_view name)
-{
+bool TDataFile::DeleteUserLog(std::string_view name) {
     const Record* user = FindRecord(name);
     if (!user)
         return false;
@@ -380,23 +359,23 @@ bool TDataFile::DeleteUserLog(std::string_view name)
     ByteWriter kept;
     kept.Bytes(AsBytes({kLogMagic, sizeof kLogMagic}));
     bool found = false;
-    ForEachLogRecord(reader, [&](std::uint32_t id, std::uint32_t code, std::span<const std::uint8_t> data) {
-        if (id == userId) {
-            found = true;
-            return;
-        }
-        kept.U32(id);
-        kept.U32(code);
-        kept.U32(static_cast<std::uint32_t>(data.size()));
-        kept.Bytes(data);
-    });
+    ForEachLogRecord(reader,
+                     [&](std::uint32_t id, std::uint32_t code, std::span<const std::uint8_t> data) {
+                         if (id == userId) {
+                             found = true;
+                             return;
+                         }
+                         kept.U32(id);
+                         kept.U32(code);
+                         kept.U32(static_cast<std::uint32_t>(data.size()));
+                         kept.Bytes(data);
+                     });
     if (!found)
         return true;
     return ReplaceFileAtomically(m_logPath, kept.Data());
 }
 
-ExportResult TDataFile::ExportUserLog(std::string_view name, const Formatter& formatter)
-{
+ExportResult TDataFile::ExportUserLog(std::string_view name, const Formatter& formatter) {
     const Record* user = FindRecord(name);
     if (!user)
         return ExportResult::NoRecords;
@@ -410,15 +389,15 @@ ExportResult TDataFile::ExportUserLog(std::string_view name, const Formatter& fo
     bool found = false;
     ByteReader reader(*image);
     if (HasMagic(reader, kLogMagic)) {
-        ForEachLogRecord(reader,
-                         [&](std::uint32_t id, std::uint32_t code, std::span<const std::uint8_t> data) {
-                             if (id != userId)
-                                 return;
-                             found = true;
-                             if (formatter)
-                                 if (auto piece = formatter(code, data))
-                                     text += *piece;
-                         });
+        ForEachLogRecord(
+            reader, [&](std::uint32_t id, std::uint32_t code, std::span<const std::uint8_t> data) {
+                if (id != userId)
+                    return;
+                found = true;
+                if (formatter)
+                    if (auto piece = formatter(code, data))
+                        text += *piece;
+            });
     }
     if (!ReplaceFileAtomically(m_exportPath, AsBytes(text)))
         return ExportResult::Failed;

@@ -64,8 +64,8 @@ public:
 
     // Turns one log record of the user into one piece of export text; nothing
     // is written for std::nullopt.
-    using Formatter =
-        std::function<std::optional<std::string>(std::uint32_t code, std::span<const std::uint8_t> data)>;
+    using Formatter = std::function<std::optional<std::string>(std::uint32_t code,
+                                                               std::span<const std::uint8_t> data)>;
 
     // Opens the registry of records with `dataLength` data bytes in the folder
     // "DATA" under `dataDir` (created when missing) and loads it. Null when the
@@ -76,8 +76,8 @@ public:
     // The start-up lookup: when `name` is registered (without regard to case),
     // copies its data bytes into `dataOut` (which must hold L bytes) and returns
     // true; otherwise leaves `dataOut` alone.
-    [[nodiscard]] static bool LookupProfile(const std::filesystem::path& dataDir, std::string_view name,
-                                            std::span<std::uint8_t> dataOut);
+    [[nodiscard]] static bool LookupProfile(const std::filesystem::path& dataDir,
+                                            std::string_view name, std::span<std::uint8_t> dataOut);
 
     TDataFile(const TDataFile&) = delete;
     TDataFile& operator=(const TDataFile&) = delete;
@@ -126,8 +126,8 @@ public:
     // Reads a file with a fixed name in the data folder whole. Symbolic links
     // are not followed and only regular files are read, so nothing placed in
     // the folder can redirect the program. errno-style reason in `error`.
-    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> ReadDataFile(const std::filesystem::path& path,
-                                                                               int* error = nullptr);
+    [[nodiscard]] static std::optional<std::vector<std::uint8_t>>
+    ReadDataFile(const std::filesystem::path& path, int* error = nullptr);
 
     // The stored form of a name: cut at its first zero byte and at 23 characters.
     [[nodiscard]] static std::string_view StoredName(std::string_view name);

@@ -105,7 +105,8 @@ std::vector<int> TMover::RightPlaces() const {
 
 void TMover::SetScenery(SurfacePtr scenery) {
     TScreen* screen = ActiveScreen();
-    if (scenery && screen != nullptr && scenery->format->format != screen->Surface().format->format) {
+    if (scenery && screen != nullptr &&
+        scenery->format->format != screen->Surface().format->format) {
         if (SurfacePtr converted{SDL_ConvertSurface(scenery.get(), screen->Surface().format, 0)}) {
             scenery = std::move(converted);
         }

@@ -12,12 +12,12 @@ extern "C" {
 // kBrevotanFolderBufferSize characters and is left alone on failure.
 using GetSpecialFolderPathFn = int (*)(int folderId, char* buffer);
 // A launcher on the desktop that starts the program for `profileName`.
-using CreateIconOnDesktopFn = int (*)(const char* title, const char* comment, const char* profileName);
+using CreateIconOnDesktopFn = int (*)(const char* title, const char* comment,
+                                      const char* profileName);
 using CopyTextFileToClipboardFn = int (*)(const char* path);
 using PrintBitmapFn = int (*)(const char* title, SDL_Surface* picture, int copies);
 // `lines` ends with a null pointer.
 using PrintAsciiTextFn = int (*)(const char* title, const char* const* lines, int copies);
-
 }
 
 namespace pelzo {

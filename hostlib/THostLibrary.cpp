@@ -19,10 +19,12 @@ using LibraryHandle = std::unique_ptr<void, LibraryCloser>;
 
 } // namespace
 
-THostLibrary THostLibrary::InProgramFolder() { return THostLibrary(ShippedDir() / kBrevotanLibraryName); }
+THostLibrary THostLibrary::InProgramFolder() {
+    return THostLibrary(ShippedDir() / kBrevotanLibraryName);
+}
 
-template <typename Fn, typename Call> bool THostLibrary::WithFunction(const char* name, Call&& call) const
-{
+template <typename Fn, typename Call>
+bool THostLibrary::WithFunction(const char* name, Call&& call) const {
     // RTLD_LOCAL keeps the library's names out of the program's; it is gone
     // again when the handle closes at the end of this call.
     const LibraryHandle library(::dlopen(m_libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL));
@@ -34,42 +36,42 @@ template <typename Fn, typename Call> bool THostLibrary::WithFunction(const char
     return call(reinterpret_cast<Fn>(symbol));
 }
 
-bool THostLibrary::GetSpecialFolderPath(int folderId, std::string& path) const
-{
-    return WithFunction<GetSpecialFolderPathFn>("GetSpecialFolderPath", [&](GetSpecialFolderPathFn fn) {
-        std::vector<char> buffer(kBrevotanFolderBufferSize, '\0');
-        if (fn(folderId, buffer.data()) == 0)
-            return false;
-        buffer.back() = '\0';
-        path = buffer.data();
-        return true;
-    });
+bool THostLibrary::GetSpecialFolderPath(int folderId, std::string& path) const {
+    return WithFunction<GetSpecialFolderPathFn>(
+        "GetSpecialFolderPath", [&](GetSpecialFolderPathFn fn) {
+            std::vector<char> buffer(kBrevotanFolderBufferSize, '\0');
+            if (fn(folderId, buffer.data()) == 0)
+                return false;
+            buffer.back() = '\0';
+            path = buffer.data();
+            return true;
+        });
 }
 
 bool THostLibrary::CreateIconOnDesktop(std::string_view title, std::string_view comment,
-                                       std::string_view profileName) const
-{
+                                       std::string_view profileName) const {
     const std::string titleText(title), commentText(comment), nameText(profileName);
-    return WithFunction<CreateIconOnDesktopFn>("CreateIconOnDesktop", [&](CreateIconOnDesktopFn fn) {
-        return fn(titleText.c_str(), commentText.c_str(), nameText.c_str()) != 0;
+    return WithFunction<CreateIconOnDesktopFn>(
+        "CreateIconOnDesktop", [&](CreateIconOnDesktopFn fn) {
+            return fn(titleText.c_str(), commentText.c_str(), nameText.c_str()) != 0;
+        });
+}
+
+bool THostLibrary::CopyTextFileToClipboard(const std::filesystem::path& file) const {
+    return WithFunction<CopyTextFileToClipboardFn>(
+        "CopyTextFileToClipboard",
+        [&](CopyTextFileToClipboardFn fn) { return fn(file.c_str()) != 0; });
+}
+
+bool THostLibrary::PrintBitmap(std::string_view title, SDL_Surface* picture, int copies) const {
+    const std::string titleText(title);
+    return WithFunction<PrintBitmapFn>("PrintBitmap", [&](PrintBitmapFn fn) {
+        return fn(titleText.c_str(), picture, copies) != 0;
     });
 }
 
-bool THostLibrary::CopyTextFileToClipboard(const std::filesystem::path& file) const
-{
-    return WithFunction<CopyTextFileToClipboardFn>(
-        "CopyTextFileToClipboard", [&](CopyTextFileToClipboardFn fn) { return fn(file.c_str()) != 0; });
-}
-
-bool THostLibrary::PrintBitmap(std::string_view title, SDL_Surface* picture, int copies) const
-{
-    const std::string titleText(title);
-    return WithFunction<PrintBitmapFn>(
-        "PrintBitmap", [&](PrintBitmapFn fn) { return fn(titleText.c_str(), picture, copies) != 0; });
-}
-
-bool THostLibrary::PrintAsciiText(std::string_view title, std::span<const std::string> lines, int copies) const
-{
+bool THostLibrary::PrintAsciiText(std::string_view title, std::span<const std::string> lines,
+                                  int copies) const {
     const std::string titleText(title);
     std::vector<const char*> pointers;
     pointers.reserve(lines.size() + 1);

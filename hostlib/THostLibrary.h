@@ -19,15 +19,18 @@ class THostLibrary final {
 public:
     // The library next to the program (the shipped program folder).
     [[nodiscard]] static THostLibrary InProgramFolder();
-    explicit THostLibrary(std::filesystem::path libraryPath) : m_libraryPath(std::move(libraryPath)) {}
+    explicit THostLibrary(std::filesystem::path libraryPath)
+        : m_libraryPath(std::move(libraryPath)) {}
 
     // 0 the desktop, 5 the documents folder. `path` keeps its text on failure.
     bool GetSpecialFolderPath(int folderId, std::string& path) const;
     // A desktop launcher that starts the program for `profileName`.
-    bool CreateIconOnDesktop(std::string_view title, std::string_view comment, std::string_view profileName) const;
+    bool CreateIconOnDesktop(std::string_view title, std::string_view comment,
+                             std::string_view profileName) const;
     bool CopyTextFileToClipboard(const std::filesystem::path& file) const;
     bool PrintBitmap(std::string_view title, SDL_Surface* picture, int copies = 1) const;
-    bool PrintAsciiText(std::string_view title, std::span<const std::string> lines, int copies = 1) const;
+    bool PrintAsciiText(std::string_view title, std::span<const std::string> lines,
+                        int copies = 1) const;
 
     [[nodiscard]] const std::filesystem::path& LibraryPath() const { return m_libraryPath; }
 

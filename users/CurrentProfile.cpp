@@ -16,15 +16,13 @@ namespace {
 
 constexpr std::uint32_t kRecordSize = sizeof(TProfileSettings);
 
-std::span<std::uint8_t> RecordBytes(TProfileSettings& record)
-{
+std::span<std::uint8_t> RecordBytes(TProfileSettings& record) {
     return {reinterpret_cast<std::uint8_t*>(&record), sizeof record};
 }
 
 // Keeps the buffer zero after the terminator: the last-profile file stores
 // the first 20 bytes as they are held.
-void SetProfileName(std::string_view name)
-{
+void SetProfileName(std::string_view name) {
     name = name.substr(0, name.find('\0'));
     std::memset(profileName, 0, sizeof profileName);
     std::memcpy(profileName, name.data(), std::min(name.size(), sizeof profileName - 1));
@@ -35,19 +33,16 @@ void SetProfileName(std::string_view name)
 char profileName[kProfileNameSize] = {};
 TProfileSettings currentProfile = defaultProfile;
 
-void ResetCurrentProfile()
-{
+void ResetCurrentProfile() {
     std::memset(profileName, 0, sizeof profileName);
     currentProfile = defaultProfile;
 }
 
-std::unique_ptr<TDataFile> OpenProfileRegistry()
-{
+std::unique_ptr<TDataFile> OpenProfileRegistry() {
     return TDataFile::Open(kRecordSize, DataDir());
 }
 
-bool LookupProfile(std::string_view name)
-{
+bool LookupProfile(std::string_view name) {
     TProfileSettings found{};
     if (TDataFile::LookupProfile(DataDir(), name, RecordBytes(found))) {
         SetProfileName(name);
@@ -67,8 +62,7 @@ bool LookupProfile(std::string_view name)
     return true;
 }
 
-bool StoreProfile(TDataFile& registry, bool selectForLog)
-{
+bool StoreProfile(TDataFile& registry, bool selectForLog) {
     const std::string_view name(profileName, ::strnlen(profileName, sizeof profileName));
     if (name.empty() || registry.DataLength() != kRecordSize)
         return false;
@@ -79,22 +73,19 @@ bool StoreProfile(TDataFile& registry, bool selectForLog)
     return registry.Save();
 }
 
-bool StoreProfile(bool selectForLog)
-{
+bool StoreProfile(bool selectForLog) {
     const auto registry = OpenProfileRegistry();
     return registry && StoreProfile(*registry, selectForLog);
 }
 
-std::filesystem::path LastProfilePath()
-{
+std::filesystem::path LastProfilePath() {
     const std::string_view fileName = GetText(3, 5);
     if (!IsPlainFileName(fileName))
         return {};
     return DataDir() / fileName;
 }
 
-bool ReadLastProfile(const std::filesystem::path& file)
-{
+bool ReadLastProfile(const std::filesystem::path& file) {
     if (file.empty())
         return false;
     const auto bytes = TDataFile::ReadDataFile(file);
@@ -111,10 +102,11 @@ bool ReadLastProfile(const std::filesystem::path& file)
     return true;
 }
 
-bool ReadLastProfile() { return ReadLastProfile(LastProfilePath()); }
+bool ReadLastProfile() {
+    return ReadLastProfile(LastProfilePath());
+}
 
-bool WriteLastProfile(const std::filesystem::path& file)
-{
+bool WriteLastProfile(const std::filesystem::path& file) {
     if (file.empty())
         return false;
     ByteWriter writer;
@@ -124,6 +116,8 @@ bool WriteLastProfile(const std::filesystem::path& file)
     return ReplaceFileAtomically(file, writer.Data());
 }
 
-bool WriteLastProfile() { return WriteLastProfile(LastProfilePath()); }
+bool WriteLastProfile() {
+    return WriteLastProfile(LastProfilePath());
+}
 
 } // namespace pelzo

@@ -19,7 +19,13 @@ static_assert(std::endian::native == std::endian::little,
               "the profile record is stored as the host's byte image");
 
 enum class GameMode : std::uint32_t { Carriers = 1, ActivityList = 2 };
-enum class DeviceKind : std::uint32_t { Keyboard = 1, Mouse = 2, Joystick = 3, SwitchBox = 4, NoSource = 5 };
+enum class DeviceKind : std::uint32_t {
+    Keyboard = 1,
+    Mouse = 2,
+    Joystick = 3,
+    SwitchBox = 4,
+    NoSource = 5
+};
 enum class ScanMode : std::int32_t { OneSwitch = 1, TwoSwitches = 2 };
 
 struct TDeviceSettings {

@@ -27,8 +27,7 @@ namespace {
 constexpr std::size_t kMaxClipboardBytes = 16u << 20;
 
 // The folder this library was loaded from: the program folder.
-std::filesystem::path LibraryFolder()
-{
+std::filesystem::path LibraryFolder() {
     Dl_info info{};
     if (::dladdr(reinterpret_cast<void*>(&LibraryFolder), &info) == 0 || !info.dli_fname)
         return {};
@@ -39,8 +38,7 @@ std::filesystem::path LibraryFolder()
 
 // Writes a new file under a unique temporary name in the target's folder and
 // renames it into place, so a shortcut is never seen half written.
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, mode_t mode)
-{
+bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, mode_t mode) {
     std::string temp = (target.parent_path() / ".pelzo-XXXXXX").string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
@@ -61,8 +59,7 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, mo
     return true;
 }
 
-bool WriteTextFile(const std::string& path, std::string_view text)
-{
+bool WriteTextFile(const std::string& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
@@ -76,8 +73,7 @@ bool WriteTextFile(const std::string& path, std::string_view text)
 using namespace pelzo::brevotan;
 using pelzo::Latin1ToUtf8;
 
-BREVOTAN_EXPORT int GetSpecialFolderPath(int folderId, char* buffer)
-{
+BREVOTAN_EXPORT int GetSpecialFolderPath(int folderId, char* buffer) {
     if (!buffer)
         return 0;
     std::optional<std::filesystem::path> folder;
@@ -95,8 +91,8 @@ BREVOTAN_EXPORT int GetSpecialFolderPath(int folderId, char* buffer)
     return 1;
 }
 
-BREVOTAN_EXPORT int CreateIconOnDesktop(const char* title, const char* comment, const char* profileName)
-{
+BREVOTAN_EXPORT int CreateIconOnDesktop(const char* title, const char* comment,
+                                        const char* profileName) {
     if (!profileName || profileName[0] == '\0')
         return 0;
     const auto desktop = UserFolder("DESKTOP");
@@ -118,8 +114,7 @@ BREVOTAN_EXPORT int CreateIconOnDesktop(const char* title, const char* comment, 
     return ReplaceFile(*desktop / ShortcutFileName(profileName), *entry, 0755) ? 1 : 0;
 }
 
-BREVOTAN_EXPORT int CopyTextFileToClipboard(const char* path)
-{
+BREVOTAN_EXPORT int CopyTextFileToClipboard(const char* path) {
     if (!path || SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return 0;
     std::ifstream in(path, std::ios::binary);
@@ -139,8 +134,7 @@ BREVOTAN_EXPORT int CopyTextFileToClipboard(const char* path)
     return SDL_SetClipboardText(AsUtf8(text).c_str()) == 0 ? 1 : 0;
 }
 
-BREVOTAN_EXPORT int PrintBitmap(const char* title, SDL_Surface* picture, int copies)
-{
+BREVOTAN_EXPORT int PrintBitmap(const char* title, SDL_Surface* picture, int copies) {
     if (!picture)
         return 0;
     const PrintJob job(".png");
@@ -149,8 +143,7 @@ BREVOTAN_EXPORT int PrintBitmap(const char* title, SDL_Surface* picture, int cop
     return job.Submit(Latin1ToUtf8(title ? title : ""), copies) ? 1 : 0;
 }
 
-BREVOTAN_EXPORT int PrintAsciiText(const char* title, const char* const* lines, int copies)
-{
+BREVOTAN_EXPORT int PrintAsciiText(const char* title, const char* const* lines, int copies) {
     if (!lines)
         return 0;
     std::string text;

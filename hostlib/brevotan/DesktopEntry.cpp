@@ -6,23 +6,29 @@ namespace pelzo::brevotan {
 
 namespace {
 
-bool IsControl(char c)
-{
+bool IsControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
 }
 
 } // namespace
 
-std::string EscapeDesktopValue(std::string_view utf8)
-{
+std::string EscapeDesktopValue(std::string_view utf8) {
     std::string out;
     for (const char c : utf8) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
         default:
             if (!IsControl(c))
                 out += c;
@@ -34,8 +40,7 @@ std::string EscapeDesktopValue(std::string_view utf8)
     return out;
 }
 
-std::optional<std::string> QuoteExecArgument(std::string_view utf8)
-{
+std::optional<std::string> QuoteExecArgument(std::string_view utf8) {
     std::string quoted = "\"";
     for (const char c : utf8) {
         if (IsControl(c))
@@ -53,9 +58,9 @@ std::optional<std::string> QuoteExecArgument(std::string_view utf8)
 }
 
 std::optional<std::string> BuildDesktopEntry(std::string_view title, std::string_view comment,
-                                             std::string_view profileName, const std::filesystem::path& program,
-                                             const std::filesystem::path& icon)
-{
+                                             std::string_view profileName,
+                                             const std::filesystem::path& program,
+                                             const std::filesystem::path& icon) {
     const auto programArg = QuoteExecArgument(AsUtf8(program.string()));
     const auto nameArg = QuoteExecArgument(Latin1ToUtf8(profileName));
     if (!programArg || !nameArg)
@@ -75,12 +80,11 @@ std::optional<std::string> BuildDesktopEntry(std::string_view title, std::string
     return entry;
 }
 
-std::string ShortcutFileName(std::string_view profileName)
-{
+std::string ShortcutFileName(std::string_view profileName) {
     std::string name = "pelzo-";
     for (const char c : profileName) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '_';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_';
         name += plain ? c : '_';
     }
     return name + ".desktop";

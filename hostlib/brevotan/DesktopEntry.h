@@ -19,10 +19,9 @@ namespace pelzo::brevotan {
 // character, which no launcher can pass through safely.
 [[nodiscard]] std::optional<std::string> QuoteExecArgument(std::string_view utf8);
 // The whole file; texts in ISO 8859-1. Null when the name cannot be quoted.
-[[nodiscard]] std::optional<std::string> BuildDesktopEntry(std::string_view title, std::string_view comment,
-                                                           std::string_view profileName,
-                                                           const std::filesystem::path& program,
-                                                           const std::filesystem::path& icon);
+[[nodiscard]] std::optional<std::string>
+BuildDesktopEntry(std::string_view title, std::string_view comment, std::string_view profileName,
+                  const std::filesystem::path& program, const std::filesystem::path& icon);
 // A file name that stays inside the desktop folder whatever the profile name:
 // "pelzo-" and the name with every character but ASCII letters, digits, "-"
 // and "_" replaced by "_", then ".desktop".

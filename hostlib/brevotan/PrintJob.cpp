@@ -19,8 +19,7 @@ namespace {
 
 constexpr int kMaxCopies = 99;
 
-std::string TempFolder()
-{
+std::string TempFolder() {
     const char* tmp = std::getenv("TMPDIR");
     // lp must never see the path as an option, so it has to be absolute.
     return tmp && tmp[0] == '/' ? std::string(tmp) : std::string("/tmp");
@@ -28,8 +27,7 @@ std::string TempFolder()
 
 } // namespace
 
-PrintJob::PrintJob(std::string_view suffix)
-{
+PrintJob::PrintJob(std::string_view suffix) {
     std::string pattern = TempFolder() + "/pelzo-print-XXXXXX" + std::string(suffix);
     const int fd = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));
     if (fd < 0)
@@ -38,14 +36,12 @@ PrintJob::PrintJob(std::string_view suffix)
     m_path = std::move(pattern);
 }
 
-PrintJob::~PrintJob()
-{
+PrintJob::~PrintJob() {
     if (!m_path.empty())
         ::unlink(m_path.c_str());
 }
 
-bool PrintJob::Submit(std::string_view titleUtf8, int copies) const
-{
+bool PrintJob::Submit(std::string_view titleUtf8, int copies) const {
     if (m_path.empty())
         return false;
     std::string title(titleUtf8);

@@ -14,8 +14,8 @@ namespace {
 
 // One value of user-dirs.dirs: "$HOME/name" or "/absolute", in double quotes,
 // with backslash escapes. Anything else is not a folder we may use.
-std::optional<std::filesystem::path> ParseFolderValue(std::string_view value, const std::filesystem::path& home)
-{
+std::optional<std::filesystem::path> ParseFolderValue(std::string_view value,
+                                                      const std::filesystem::path& home) {
     if (value.size() < 2 || value.front() != '"')
         return std::nullopt;
     std::string text;
@@ -43,8 +43,7 @@ std::optional<std::filesystem::path> ParseFolderValue(std::string_view value, co
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> ConfigFolder(const std::filesystem::path& home)
-{
+std::optional<std::filesystem::path> ConfigFolder(const std::filesystem::path& home) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/')
         return std::filesystem::path(config);
@@ -53,8 +52,7 @@ std::optional<std::filesystem::path> ConfigFolder(const std::filesystem::path& h
 
 } // namespace
 
-std::optional<std::filesystem::path> HomeFolder()
-{
+std::optional<std::filesystem::path> HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/')
         return std::filesystem::path(home);
@@ -68,8 +66,7 @@ std::optional<std::filesystem::path> HomeFolder()
     return std::filesystem::path(result->pw_dir);
 }
 
-std::optional<std::filesystem::path> UserFolder(std::string_view key)
-{
+std::optional<std::filesystem::path> UserFolder(std::string_view key) {
     const auto home = HomeFolder();
     if (!home)
         return std::nullopt;
@@ -83,7 +80,8 @@ std::optional<std::filesystem::path> UserFolder(std::string_view key)
             if (start == std::string::npos || line[start] == '#')
                 continue;
             const std::string_view text = std::string_view(line).substr(start);
-            if (!text.starts_with(wanted) || text.size() <= wanted.size() || text[wanted.size()] != '=')
+            if (!text.starts_with(wanted) || text.size() <= wanted.size() ||
+                text[wanted.size()] != '=')
                 continue;
             // The last assignment wins, as when the file is sourced by a shell.
             if (auto folder = ParseFolderValue(text.substr(wanted.size() + 1), *home))

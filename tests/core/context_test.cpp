@@ -130,8 +130,8 @@ TEST(ModalLoop, OnlyRootAndModalContextRunAndQuitEndsTheMainLoop) {
         explicit Root(std::string& l) : LogContext("root", l) {}
     } root(log);
     SetInner(root, std::make_unique<ScriptContext>("chain", log, 41, [&log](TContext* self) {
-                 RunModal(*self,
-                          std::make_unique<PostingContext>("modal", log, std::vector<int>{9, cmQuit}));
+                 RunModal(*self, std::make_unique<PostingContext>("modal", log,
+                                                                  std::vector<int>{9, cmQuit}));
              }));
     PostCommand(41);
     RunMainLoop(root);

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -67,7 +67,8 @@ TEST_F(CarrierArt, EveryTypeHoldsExactlyItsPositionsAndEachDecodes) {
             EXPECT_NE(Picture(t.type, n), nullptr) << t.type << "," << n << " does not decode";
         }
         const auto* after = m_archive->EntryAt(first + t.count);
-        EXPECT_TRUE(after == nullptr || after->type != t.type) << "type " << t.type << " has extra entries";
+        EXPECT_TRUE(after == nullptr || after->type != t.type)
+            << "type " << t.type << " has extra entries";
     }
 }
 
@@ -79,8 +80,8 @@ TEST_F(CarrierArt, FramesOfOneMovementShareOneSize) {
         int first;
         int count;
     };
-    for (const Run r : {Run{10, 0, 2}, Run{10, 2, 7}, Run{10, 9, 16}, Run{10, 27, 4}, Run{11, 0, 6}, Run{31, 0, 12},
-                        Run{32, 0, 4}}) {
+    for (const Run r : {Run{10, 0, 2}, Run{10, 2, 7}, Run{10, 9, 16}, Run{10, 27, 4}, Run{11, 0, 6},
+                        Run{31, 0, 12}, Run{32, 0, 4}}) {
         const auto reference = Picture(r.type, r.first);
         ASSERT_NE(reference, nullptr);
         for (int n = r.first + 1; n < r.first + r.count; ++n) {
@@ -105,12 +106,14 @@ TEST_F(CarrierArt, KeyedPicturesHaveATransparentCornerAndAFigure) {
             const auto picture = Picture(r.type, n);
             ASSERT_NE(picture, nullptr) << r.type << "," << n;
             const Pixels px(*picture);
-            EXPECT_EQ(px.At(0, picture->h - 1), px.TopLeft()) << r.type << "," << n << ": corners differ";
+            EXPECT_EQ(px.At(0, picture->h - 1), px.TopLeft())
+                << r.type << "," << n << ": corners differ";
             int figure = 0;
             for (int y = 0; y < picture->h; ++y)
                 for (int x = 0; x < picture->w; ++x)
                     figure += px.IsFigure(x, y) ? 1 : 0;
-            EXPECT_GT(figure, picture->w * picture->h / 20) << r.type << "," << n << ": hardly anything drawn";
+            EXPECT_GT(figure, picture->w * picture->h / 20)
+                << r.type << "," << n << ": hardly anything drawn";
         }
     }
 }
@@ -126,7 +129,8 @@ TEST_F(CarrierArt, HelicopterMatchesTheOffsetsTheGameDrawsItBy) {
         const Pixels px(*body);
         const int mast = kMast[static_cast<std::size_t>(frame - 2)];
         EXPECT_TRUE(px.IsFigure(mast, 14)) << "body " << frame << " has no mast at column " << mast;
-        EXPECT_TRUE(px.IsFigure(mast, body->h - 15)) << "body " << frame << ": the cable's top is not hidden";
+        EXPECT_TRUE(px.IsFigure(mast, body->h - 15))
+            << "body " << frame << ": the cable's top is not hidden";
     }
     // The tail rotor pictures, put at their table offsets, spin about one hub.
     struct Offset {
@@ -145,8 +149,10 @@ TEST_F(CarrierArt, HelicopterMatchesTheOffsetsTheGameDrawsItBy) {
         const auto tail = Picture(10, 27 + static_cast<int>(n));
         ASSERT_NE(tail, nullptr);
         const Pixels px(*tail);
-        EXPECT_TRUE(px.IsFigure(30 - kRight[n].x, 56 - kRight[n].y)) << "tail " << n << " facing right";
-        EXPECT_TRUE(px.IsFigure(183 - kLeft[n].x, 56 - kLeft[n].y)) << "tail " << n << " facing left";
+        EXPECT_TRUE(px.IsFigure(30 - kRight[n].x, 56 - kRight[n].y))
+            << "tail " << n << " facing right";
+        EXPECT_TRUE(px.IsFigure(183 - kLeft[n].x, 56 - kLeft[n].y))
+            << "tail " << n << " facing left";
     }
     EXPECT_TRUE(rightPx.IsFigure(30, 56)) << "the tail rotor facing right hangs in the air";
     EXPECT_TRUE(leftPx.IsFigure(183, 56)) << "the tail rotor facing left hangs in the air";
@@ -242,7 +248,8 @@ TEST(HelicopterSounds, EffectsAreShortSoftAndEquallyLoudInEveryLanguage) {
     constexpr std::array<int, 5> kEffects{0, 1, 4, 6, 7};
     std::vector<std::vector<std::uint8_t>> first;
     for (const char* language : {"it", "en"}) {
-        const auto archive = TJoinFile::Load(std::string(PELZO_PROGRAM_DIR "/") + language + "/wave.bin");
+        const auto archive =
+            TJoinFile::Load(std::string(PELZO_PROGRAM_DIR "/") + language + "/wave.bin");
         ASSERT_NE(archive, nullptr) << language;
         std::vector<double> levels;
         for (std::size_t i = 0; i < kEffects.size(); ++i) {
@@ -253,14 +260,16 @@ TEST(HelicopterSounds, EffectsAreShortSoftAndEquallyLoudInEveryLanguage) {
             else
                 EXPECT_EQ(*bytes, first[i]) << "1," << kEffects[i] << " differs in " << language;
             const auto samples = MonoSamples(*bytes);
-            ASSERT_TRUE(samples.has_value()) << "1," << kEffects[i] << " is not 11025 Hz 16-bit mono";
+            ASSERT_TRUE(samples.has_value())
+                << "1," << kEffects[i] << " is not 11025 Hz 16-bit mono";
             const double seconds = static_cast<double>(samples->size()) / 11025.0;
             EXPECT_GT(seconds, 0.1) << "1," << kEffects[i];
             EXPECT_LT(seconds, 1.0) << "1," << kEffects[i];
             EXPECT_LT(PeakDecibels(*samples), -1.0) << "1," << kEffects[i];
             // A soft start, no click: the first 2 ms stay well under the clip's peak.
             const std::span<const std::int16_t> start(samples->data(), 22);
-            EXPECT_LT(PeakDecibels(start), PeakDecibels(*samples) - 6.0) << "1," << kEffects[i] << " starts with a click";
+            EXPECT_LT(PeakDecibels(start), PeakDecibels(*samples) - 6.0)
+                << "1," << kEffects[i] << " starts with a click";
             levels.push_back(RmsDecibels(*samples));
         }
         const auto [low, high] = std::minmax_element(levels.begin(), levels.end());

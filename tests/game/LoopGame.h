@@ -49,8 +49,8 @@ protected:
         std::strcpy(currentProfile.activityList, "prova");
     }
     void StartGame() {
-        SetInner(root,
-                 std::make_unique<TPelzoGameContext>([] { return std::make_unique<TMenuStandIn>(); }));
+        SetInner(root, std::make_unique<TPelzoGameContext>(
+                           [] { return std::make_unique<TMenuStandIn>(); }));
         EnterContext(root);
     }
     [[nodiscard]] bool GameOver() const {

@@ -1,5 +1,5 @@
-#include "game/TPelzoGameContext.h"
 #include "game/MoverFactory.h"
+#include "game/TPelzoGameContext.h"
 #include "game/TPlayAgainContext.h"
 #include "game/TWantExitContext.h"
 
@@ -54,12 +54,12 @@ protected:
         codes.clear();
         auto log = TDataFile::Open(sizeof(TProfileSettings), DataDir());
         if (log) {
-            (void)log->ExportUserLog(
-                name, [&](std::uint32_t code, std::span<const std::uint8_t> data) {
-                    codes.push_back(code);
-                    records.emplace_back(data.begin(), data.end());
-                    return std::optional<std::string>("x");
-                });
+            (void)log->ExportUserLog(name,
+                                     [&](std::uint32_t code, std::span<const std::uint8_t> data) {
+                                         codes.push_back(code);
+                                         records.emplace_back(data.begin(), data.end());
+                                         return std::optional<std::string>("x");
+                                     });
         }
         return records;
     }

@@ -215,8 +215,8 @@ TEST_F(Helicopter, ReachingWhileTheHookRisesForARightArrangementKeepsTheSuccess)
 TEST_F(Helicopter, CrashFallsByTheClockThroughItsPicturesToTheWreck) {
     THelicopter& heli = *mover->Helicopter();
     // Facing left means frames 2 and 3 only; the rest fall to the right.
-    for (const auto& [frame, base, dx] : {std::tuple{2, 9, -7}, std::tuple{3, 9, -7},
-                                          std::tuple{4, 17, 7}, std::tuple{8, 17, 7}}) {
+    for (const auto& [frame, base, dx] :
+         {std::tuple{2, 9, -7}, std::tuple{3, 9, -7}, std::tuple{4, 17, 7}, std::tuple{8, 17, 7}}) {
         heli.frame = frame;
         heli.StartCrash();
         EXPECT_EQ(heli.crashBase, base) << frame;
@@ -263,8 +263,8 @@ TEST_F(Helicopter, SolutionAfterTheSecondErrorStartsWithTheHookUp) {
     ASSERT_GT(mover->reach, 0);
     int flyingWithTheHookDown = 0;
     ASSERT_TRUE(RunUntil([&] {
-        const bool flying = mover->state == MoverState::MovingNext ||
-                            mover->state == MoverState::MovingPrevious;
+        const bool flying =
+            mover->state == MoverState::MovingNext || mover->state == MoverState::MovingPrevious;
         flyingWithTheHookDown += flying && mover->reach > 0 && !mover->carrying ? 1 : 0;
         return mover->IsSolved() && mover->state == MoverState::Waiting;
     }));
@@ -455,9 +455,9 @@ TEST_F(Helicopter, ParachuteStopsDriftingAtTheRightEdgeAndLands) {
     EXPECT_EQ(stoppedX, 800);
     // Up 5 px, then 3 px more downward each step; the canopy opens (0..5)
     // and then swings 4, 3, 4, 5, 4, 3 ...
-    const std::vector<std::pair<int, int>> expected{
-        {95, 1},  {93, 2},  {94, 3},  {98, 4},  {105, 5}, {115, 4},
-        {128, 3}, {144, 4}, {163, 5}, {185, 4}, {210, 3}, {238, 4}};
+    const std::vector<std::pair<int, int>> expected{{95, 1},  {93, 2},  {94, 3},  {98, 4},
+                                                    {105, 5}, {115, 4}, {128, 3}, {144, 4},
+                                                    {163, 5}, {185, 4}, {210, 3}, {238, 4}};
     EXPECT_EQ(early, expected);
     ASSERT_GE(landedAt, 0);
     EXPECT_EQ(para.Y(), TPara::kLandingRow);

@@ -274,7 +274,8 @@ protected:
             }
             if (heli != nullptr) {
                 const SDL_Surface* body = carrier.Shape();
-                const int gap = c.Y() - (carrier.Y() + (body != nullptr ? body->h : 0) + mover->reach);
+                const int gap =
+                    c.Y() - (carrier.Y() + (body != nullptr ? body->h : 0) + mover->reach);
                 if (gap != 10 && gap != 20) {
                     return "the carried object is not on the hook";
                 }

@@ -216,9 +216,8 @@ TEST_F(Sequence, PipesFoldersAndStrayBytesInListsAndExercisesNeverHoldTheGame) {
     ASSERT_EQ(::mkfifo((m_user / "tipo1" / "tubo.ese").c_str(), 0600), 0);
     WriteFile(m_user / "tipo1" / "buono.ese", "tubo.png\r\nimg\\cartella.png\r\n/dev/zero\r\n");
     WriteFile(m_user / "tipo1" / "byte.ese", std::string("\0\x01\xFF\r\n\x80\x81\n\xFE\0z", 12));
-    WriteList(m_user / "liste" / "strana.lst",
-              {"\xEF\xBB\xBFtipo1\\buono", "tipo1\\tubo", "tipo1\\cartella", "tipo1\\byte",
-               "tipo1\\buono"});
+    WriteList(m_user / "liste" / "strana.lst", {"\xEF\xBB\xBFtipo1\\buono", "tipo1\\tubo",
+                                                "tipo1\\cartella", "tipo1\\byte", "tipo1\\buono"});
     UseActivityList("strana");
     TPelzoContext ctx(&log, nullptr, Services());
     EnterContext(ctx);

@@ -110,12 +110,11 @@ std::string SetupName(const ::testing::TestParamInfo<SwitchSetup>& setup) {
     return setup.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SwitchPlay,
-                         ::testing::Values(SwitchSetup{"OneSwitch", ScanMode::OneSwitch,
-                                                       SDLK_SPACE, 0},
-                                           SwitchSetup{"TwoSwitches", ScanMode::TwoSwitches,
-                                                       SDLK_RETURN, SDLK_SPACE}),
-                         SetupName);
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SwitchPlay,
+    ::testing::Values(SwitchSetup{"OneSwitch", ScanMode::OneSwitch, SDLK_SPACE, 0},
+                      SwitchSetup{"TwoSwitches", ScanMode::TwoSwitches, SDLK_RETURN, SDLK_SPACE}),
+    SetupName);
 
 } // namespace
 } // namespace pelzo

@@ -5,8 +5,8 @@
 #include "gui/TImage.h"
 #include "gui/TImageButton.h"
 #include "gui/TTextButton.h"
-#include "tests/support/TempFolder.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace pelzo {
 namespace {
@@ -199,8 +199,7 @@ TEST_F(ImageButtonTest, MissingPictureDrawsTheBevelOnly) {
     EXPECT_EQ(Pixel(120, 120), Role(roFace));
 }
 
-TEST_F(ImageButtonTest, ImageIsSunkenUnselectableAndGreysOutLikeTheButton)
-{
+TEST_F(ImageButtonTest, ImageIsSunkenUnselectableAndGreysOutLikeTheButton) {
     TImage image(300, 100, 339, 139, 0, 4, 10);
     EXPECT_FALSE(image.CanSelect());
     image.Redraw();

@@ -6,8 +6,8 @@
 #include "gui/TFileListBox.h"
 #include "gui/TListBox.h"
 #include "gui/TScrollBar.h"
-#include "tests/support/TempFolder.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 

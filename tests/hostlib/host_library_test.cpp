@@ -16,8 +16,8 @@
 namespace pelzo {
 namespace {
 
-using test::ReadText;
 using test::EnvVar;
+using test::ReadText;
 using test::TempFolder;
 using test::WriteText;
 
@@ -36,8 +36,7 @@ protected:
     THostLibrary m_library{kLibrary};
 };
 
-TEST_F(HostLibraryTest, SpecialFoldersComeFromUserDirsOrTheHomeFolder)
-{
+TEST_F(HostLibraryTest, SpecialFoldersComeFromUserDirsOrTheHomeFolder) {
     std::string desktop = "unchanged", documents;
     ASSERT_TRUE(m_library.GetSpecialFolderPath(0, desktop));
     ASSERT_TRUE(m_library.GetSpecialFolderPath(5, documents));
@@ -59,8 +58,7 @@ TEST_F(HostLibraryTest, SpecialFoldersComeFromUserDirsOrTheHomeFolder)
     EXPECT_EQ(other, "kept");
 }
 
-TEST_F(HostLibraryTest, WithoutTheLibraryOrItsFunctionNothingHappens)
-{
+TEST_F(HostLibraryTest, WithoutTheLibraryOrItsFunctionNothingHappens) {
     for (const auto& path : {m_dir.Path() / "libbrevotan.so", std::filesystem::path("libm.so.6")}) {
         SCOPED_TRACE(path.string());
         const THostLibrary missing(path);
@@ -75,8 +73,7 @@ TEST_F(HostLibraryTest, WithoutTheLibraryOrItsFunctionNothingHappens)
     EXPECT_FALSE(std::filesystem::exists(Home() / "Desktop"));
 }
 
-TEST_F(HostLibraryTest, TheProgramFolderLibraryIsFound)
-{
+TEST_F(HostLibraryTest, TheProgramFolderLibraryIsFound) {
     EnvVar programDir("PELZO_PROGRAM_DIR", PELZO_PROGRAM_DIR);
     EXPECT_EQ(THostLibrary::InProgramFolder().LibraryPath(), kLibrary);
     std::string folder;
@@ -85,8 +82,7 @@ TEST_F(HostLibraryTest, TheProgramFolderLibraryIsFound)
 
 // How a launcher reads an Exec line: string escapes first, then "%%", then
 // the quoting of each argument.
-std::vector<std::string> ReadExecLine(const std::string& value)
-{
+std::vector<std::string> ReadExecLine(const std::string& value) {
     std::string text;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '\\' && i + 1 < value.size()) {
@@ -129,8 +125,7 @@ std::vector<std::string> ReadExecLine(const std::string& value)
     return args;
 }
 
-std::string KeyValue(const std::string& entry, const std::string& key)
-{
+std::string KeyValue(const std::string& entry, const std::string& key) {
     const std::string prefix = "\n" + key + "=";
     const auto start = entry.find(prefix);
     if (start == std::string::npos)
@@ -145,8 +140,7 @@ struct HostileName {
     std::string fileName;
 };
 
-TEST_F(HostLibraryTest, DesktopShortcutsPassAnyNameAsOneArgument)
-{
+TEST_F(HostLibraryTest, DesktopShortcutsPassAnyNameAsOneArgument) {
     const std::vector<HostileName> names = {
         {"Anna Maria", "Anna Maria", "pelzo-Anna_Maria.desktop"},
         {"a\"b", "a\"b", "pelzo-a_b.desktop"},
@@ -167,15 +161,16 @@ TEST_F(HostLibraryTest, DesktopShortcutsPassAnyNameAsOneArgument)
     }();
     for (const auto& name : names) {
         SCOPED_TRACE(name.utf8);
-        ASSERT_TRUE(m_library.CreateIconOnDesktop("Profilo " + name.latin1, "Gioca con \"pelzo\"", name.latin1));
+        ASSERT_TRUE(m_library.CreateIconOnDesktop("Profilo " + name.latin1, "Gioca con \"pelzo\"",
+                                                  name.latin1));
         const auto file = desktop / name.fileName;
         ASSERT_TRUE(std::filesystem::is_regular_file(file));
         EXPECT_NE(std::filesystem::status(file).permissions() & std::filesystem::perms::owner_exec,
                   std::filesystem::perms::none);
         const std::string entry = ReadText(file);
         EXPECT_EQ(ReadExecLine(KeyValue(entry, "Exec")),
-                  (std::vector<std::string>{(std::filesystem::path(PELZO_PROGRAM_DIR) / "pelzo").string(),
-                                            name.utf8}));
+                  (std::vector<std::string>{
+                      (std::filesystem::path(PELZO_PROGRAM_DIR) / "pelzo").string(), name.utf8}));
         EXPECT_FALSE(KeyValue(entry, "Name").empty());
         if (!validator.empty()) {
             const std::string command = validator + " '" + file.string() + "' >/dev/null 2>&1";
@@ -186,11 +181,11 @@ TEST_F(HostLibraryTest, DesktopShortcutsPassAnyNameAsOneArgument)
     EXPECT_EQ(test::FileNames(desktop).size(), names.size());
     EXPECT_EQ(test::FileNames(Home()), (std::vector<std::string>{".config", "Desktop"}));
     if (validator.empty())
-        GTEST_SKIP() << "desktop-file-validate is not installed; the files were checked by this test only";
+        GTEST_SKIP()
+            << "desktop-file-validate is not installed; the files were checked by this test only";
 }
 
-TEST_F(HostLibraryTest, ShortcutsRefuseNamesNoLauncherCanPass)
-{
+TEST_F(HostLibraryTest, ShortcutsRefuseNamesNoLauncherCanPass) {
     EXPECT_FALSE(m_library.CreateIconOnDesktop("Pelzo", "", ""));
     EXPECT_FALSE(m_library.CreateIconOnDesktop("Pelzo", "", "two\nlines"));
     EXPECT_TRUE(test::FileNames(Home() / "Desktop").empty());
@@ -198,16 +193,14 @@ TEST_F(HostLibraryTest, ShortcutsRefuseNamesNoLauncherCanPass)
 
 class ClipboardTest : public HostLibraryTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HostLibraryTest::SetUp();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
     void TearDown() override { SDL_Quit(); }
 };
 
-TEST_F(ClipboardTest, ATextFileGoesToTheClipboardAsUtf8)
-{
+TEST_F(ClipboardTest, ATextFileGoesToTheClipboardAsUtf8) {
     const auto file = m_dir.Path() / "results.txt";
     WriteText(file, "Citt\xe0: 3 errori\n");
     ASSERT_TRUE(m_library.CopyTextFileToClipboard(file));
@@ -224,21 +217,21 @@ TEST_F(ClipboardTest, ATextFileGoesToTheClipboardAsUtf8)
 // was given, and exits with FAKE_LP_EXIT.
 class PrintTest : public HostLibraryTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HostLibraryTest::SetUp();
         std::filesystem::create_directories(Bin());
         std::filesystem::create_directories(Tmp());
-        WriteText(Bin() / "lp", "#!/bin/sh\n"
-                                "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$FAKE_LP_DIR/argv\"; last=$a; done\n"
-                                "cp -- \"$last\" \"$FAKE_LP_DIR/document\"\n"
-                                "exit ${FAKE_LP_EXIT:-0}\n");
+        WriteText(
+            Bin() / "lp",
+            "#!/bin/sh\n"
+            "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$FAKE_LP_DIR/argv\"; last=$a; done\n"
+            "cp -- \"$last\" \"$FAKE_LP_DIR/document\"\n"
+            "exit ${FAKE_LP_EXIT:-0}\n");
         std::filesystem::permissions(Bin() / "lp", std::filesystem::perms::owner_all);
     }
     std::filesystem::path Bin() const { return m_dir.Path() / "bin"; }
     std::filesystem::path Tmp() const { return m_dir.Path() / "tmp"; }
-    std::vector<std::string> Argv() const
-    {
+    std::vector<std::string> Argv() const {
         std::vector<std::string> args;
         const std::string text = ReadText(m_dir.Path() / "argv");
         std::size_t start = 0;
@@ -252,8 +245,7 @@ protected:
     EnvVar m_lpDir{"FAKE_LP_DIR", m_dir.Path().string()};
 };
 
-TEST_F(PrintTest, TextLinesGoToLpWithTheTitleAsOneArgument)
-{
+TEST_F(PrintTest, TextLinesGoToLpWithTheTitleAsOneArgument) {
     const std::string title = "Anna \"$(touch " + (m_dir.Path() / "pwned").string() + ")\"; -x";
     const std::vector<std::string> lines = {"Elicottero: 0 errori", "Citt\xe0"};
     ASSERT_TRUE(m_library.PrintAsciiText(title, lines));
@@ -269,8 +261,7 @@ TEST_F(PrintTest, TextLinesGoToLpWithTheTitleAsOneArgument)
     EXPECT_TRUE(test::FileNames(Tmp()).empty()); // the temporary document is gone
 }
 
-TEST_F(PrintTest, APictureGoesToLpAsPng)
-{
+TEST_F(PrintTest, APictureGoesToLpAsPng) {
     SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 16, SDL_PIXELFORMAT_RGB565));
     ASSERT_TRUE(picture);
     SDL_FillRect(picture.get(), nullptr, SDL_MapRGB(picture->format, 255, 0, 0));
@@ -287,8 +278,7 @@ TEST_F(PrintTest, APictureGoesToLpAsPng)
     EXPECT_TRUE(test::FileNames(Tmp()).empty());
 }
 
-TEST_F(PrintTest, NoPrinterOrNoCupsIsAFailure)
-{
+TEST_F(PrintTest, NoPrinterOrNoCupsIsAFailure) {
     {
         EnvVar refuse("FAKE_LP_EXIT", "1"); // what lp does without a printer
         EXPECT_FALSE(m_library.PrintAsciiText("Anna", std::vector<std::string>{"a"}));

@@ -15,16 +15,14 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-std::vector<std::uint8_t> Bytes(const TProfileSettings& record)
-{
+std::vector<std::uint8_t> Bytes(const TProfileSettings& record) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
     return {p, p + sizeof record};
 }
 
 // A record with every byte set, padding included, so a round trip that
 // dropped or moved anything shows.
-TProfileSettings Patterned()
-{
+TProfileSettings Patterned() {
     TProfileSettings record;
     auto* p = reinterpret_cast<std::uint8_t*>(&record);
     for (std::size_t i = 0; i < sizeof record; ++i)
@@ -32,8 +30,7 @@ TProfileSettings Patterned()
     return record;
 }
 
-void SetName(const char* name)
-{
+void SetName(const char* name) {
     std::memset(profileName, 0, sizeof profileName);
     std::strncpy(profileName, name, sizeof profileName - 1);
 }
@@ -41,8 +38,7 @@ void SetName(const char* name)
 class CurrentProfileTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetCurrentProfile(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         ResetCurrentProfile();
         SetStringTable(nullptr);
     }
@@ -52,8 +48,7 @@ protected:
     std::filesystem::path m_lastFile = m_dir.Path() / "lastprof.dat";
 };
 
-TEST_F(CurrentProfileTest, AFreshStartHasTheDefaults)
-{
+TEST_F(CurrentProfileTest, AFreshStartHasTheDefaults) {
     EXPECT_STREQ(profileName, "");
     const TProfileSettings& p = currentProfile;
     EXPECT_EQ(p.Mode(), GameMode::Carriers);
@@ -85,15 +80,16 @@ struct ClampCase {
     std::int64_t used;
 };
 
-TEST_F(CurrentProfileTest, OutOfRangeFieldsAreClampedWhenUsedAndKeptAsStored)
-{
+TEST_F(CurrentProfileTest, OutOfRangeFieldsAreClampedWhenUsedAndKeptAsStored) {
     const std::vector<ClampCase> cases = {
-        {"gameMode", 0, 1},   {"gameMode", 2, 2},       {"gameMode", 7, 2},      {"colour", -4, 0},
-        {"colour", 31, 31},   {"colour", 99, 31},       {"kind", 0, 1},          {"kind", 5, 5},
-        {"kind", 9, 5},       {"scanMode", -1, 1},      {"scanMode", 3, 2},      {"port", 0, 1},
-        {"port", 4, 4},       {"port", 12, 4},          {"acceptance", -2, 0},   {"acceptance", 7, 7},
-        {"acceptance", 11, 10}, {"interval", 0, 5},     {"interval", 25, 25},    {"interval", 500, 50},
-        {"joystick", 1, 5},   {"joystick", 1000, 200},
+        {"gameMode", 0, 1},      {"gameMode", 2, 2},     {"gameMode", 7, 2},
+        {"colour", -4, 0},       {"colour", 31, 31},     {"colour", 99, 31},
+        {"kind", 0, 1},          {"kind", 5, 5},         {"kind", 9, 5},
+        {"scanMode", -1, 1},     {"scanMode", 3, 2},     {"port", 0, 1},
+        {"port", 4, 4},          {"port", 12, 4},        {"acceptance", -2, 0},
+        {"acceptance", 7, 7},    {"acceptance", 11, 10}, {"interval", 0, 5},
+        {"interval", 25, 25},    {"interval", 500, 50},  {"joystick", 1, 5},
+        {"joystick", 1000, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + std::to_string(c.stored));
@@ -131,8 +127,7 @@ TEST_F(CurrentProfileTest, OutOfRangeFieldsAreClampedWhenUsedAndKeptAsStored)
     }
 }
 
-TEST_F(CurrentProfileTest, AStoredProfileIsFoundByLookupUnderAnySpelling)
-{
+TEST_F(CurrentProfileTest, AStoredProfileIsFoundByLookupUnderAnySpelling) {
     SetName("Anna Maria");
     currentProfile = Patterned();
     ASSERT_TRUE(StoreProfile(false));
@@ -147,8 +142,7 @@ TEST_F(CurrentProfileTest, AStoredProfileIsFoundByLookupUnderAnySpelling)
     EXPECT_EQ(Bytes(currentProfile), Bytes(Patterned()));
 }
 
-TEST_F(CurrentProfileTest, AUtf8CommandLineFindsTheLatin1Name)
-{
+TEST_F(CurrentProfileTest, AUtf8CommandLineFindsTheLatin1Name) {
     SetName("Mir\xf2");
     currentProfile.music = 0;
     ASSERT_TRUE(StoreProfile(false));
@@ -159,8 +153,7 @@ TEST_F(CurrentProfileTest, AUtf8CommandLineFindsTheLatin1Name)
     EXPECT_EQ(currentProfile.music, 0);
 }
 
-TEST_F(CurrentProfileTest, StoringAgainUpdatesTheEntryAndCanSelectItForTheLog)
-{
+TEST_F(CurrentProfileTest, StoringAgainUpdatesTheEntryAndCanSelectItForTheLog) {
     SetName("Luca");
     ASSERT_TRUE(StoreProfile(false));
     SetName("Sara");
@@ -178,8 +171,7 @@ TEST_F(CurrentProfileTest, StoringAgainUpdatesTheEntryAndCanSelectItForTheLog)
     EXPECT_EQ(reread->Find("luca")->data, Bytes(defaultProfile));
 }
 
-TEST_F(CurrentProfileTest, StoreProfileReportsFailure)
-{
+TEST_F(CurrentProfileTest, StoreProfileReportsFailure) {
     test::WriteText(m_dir.Path() / "DATA", "not a folder");
     SetName("Luca");
     EXPECT_FALSE(StoreProfile(false));
@@ -198,15 +190,15 @@ TEST_F(CurrentProfileTest, StoreProfileReportsFailure)
     EXPECT_EQ(ReadBytes(m_dir.Path() / "DATA" / "USERS.ZRN"), before);
 }
 
-TEST_F(CurrentProfileTest, TheLastProfileFileRestoresNameAndEveryByte)
-{
+TEST_F(CurrentProfileTest, TheLastProfileFileRestoresNameAndEveryByte) {
     SetName("Giulia");
     currentProfile = Patterned();
     ASSERT_TRUE(WriteLastProfile(m_lastFile));
 
     const auto bytes = ReadBytes(m_lastFile);
     ASSERT_EQ(bytes.size(), 20u + 4 + 316);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 20), std::string("Giulia") + std::string(14, '\0'));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 20),
+              std::string("Giulia") + std::string(14, '\0'));
     EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 20, bytes.begin() + 24)),
               (std::vector<std::uint8_t>{0x3c, 0x01, 0, 0}));
 
@@ -216,8 +208,7 @@ TEST_F(CurrentProfileTest, TheLastProfileFileRestoresNameAndEveryByte)
     EXPECT_EQ(Bytes(currentProfile), Bytes(Patterned()));
 }
 
-TEST_F(CurrentProfileTest, ANameOfTwentyCharactersSurvivesWithoutTerminator)
-{
+TEST_F(CurrentProfileTest, ANameOfTwentyCharactersSurvivesWithoutTerminator) {
     SetName("ABCDEFGHIJKLMNOPQRST");
     ASSERT_TRUE(WriteLastProfile(m_lastFile));
     const auto bytes = ReadBytes(m_lastFile);
@@ -229,18 +220,15 @@ TEST_F(CurrentProfileTest, ANameOfTwentyCharactersSurvivesWithoutTerminator)
 
 struct DamagedLastProfile {
     const char* what;
-    std::size_t keep;    // bytes of a good file kept
+    std::size_t keep;     // bytes of a good file kept
     std::uint32_t length; // the length field written
     bool nameTaken;
 };
 
-TEST_F(CurrentProfileTest, ADamagedLastProfileFileChangesOnlyWhatItFullyHolds)
-{
+TEST_F(CurrentProfileTest, ADamagedLastProfileFileChangesOnlyWhatItFullyHolds) {
     const std::vector<DamagedLastProfile> cases = {
-        {"name cut short", 12, 316, false},
-        {"no length field", 22, 316, true},
-        {"wrong length", 340, 315, true},
-        {"record cut short", 200, 316, true},
+        {"name cut short", 12, 316, false},        {"no length field", 22, 316, true},
+        {"wrong length", 340, 315, true},          {"record cut short", 200, 316, true},
         {"record one byte short", 339, 316, true},
     };
     for (const auto& c : cases) {
@@ -264,8 +252,7 @@ TEST_F(CurrentProfileTest, ADamagedLastProfileFileChangesOnlyWhatItFullyHolds)
     EXPECT_EQ(Bytes(currentProfile), Bytes(defaultProfile));
 }
 
-TEST_F(CurrentProfileTest, TheLastProfileFileIsNamedByTheStringTableAndNotFollowedThroughLinks)
-{
+TEST_F(CurrentProfileTest, TheLastProfileFileIsNamedByTheStringTableAndNotFollowedThroughLinks) {
     EXPECT_TRUE(LastProfilePath().empty()); // no table, no file name
     EXPECT_FALSE(WriteLastProfile());
 

@@ -16,7 +16,9 @@ using test::WriteBytes;
 
 constexpr std::uint32_t kL = 4; // a small data length keeps fixtures readable
 
-std::vector<std::uint8_t> Data(std::uint8_t fill) { return std::vector<std::uint8_t>(kL, fill); }
+std::vector<std::uint8_t> Data(std::uint8_t fill) {
+    return std::vector<std::uint8_t>(kL, fill);
+}
 
 struct FixtureRecord {
     std::string name; // up to 24 bytes, written as they are
@@ -25,9 +27,9 @@ struct FixtureRecord {
 };
 
 // A registry image as another program (or damage) might have left it.
-std::vector<std::uint8_t> RegistryImage(std::uint32_t count, const std::vector<FixtureRecord>& records,
-                                        std::uint32_t dataLength = kL)
-{
+std::vector<std::uint8_t> RegistryImage(std::uint32_t count,
+                                        const std::vector<FixtureRecord>& records,
+                                        std::uint32_t dataLength = kL) {
     ByteWriter w;
     w.Bytes(std::vector<std::uint8_t>{'Z', 'R', 'N', 0x1a});
     w.U32(count);
@@ -46,16 +48,14 @@ struct LogEntry {
     std::vector<std::uint8_t> data;
 };
 
-void PutLogRecord(ByteWriter& w, const LogEntry& e)
-{
+void PutLogRecord(ByteWriter& w, const LogEntry& e) {
     w.U32(e.user);
     w.U32(e.code);
     w.U32(static_cast<std::uint32_t>(e.data.size()));
     w.Bytes(e.data);
 }
 
-std::vector<std::uint8_t> LogImage(const std::vector<LogEntry>& entries)
-{
+std::vector<std::uint8_t> LogImage(const std::vector<LogEntry>& entries) {
     ByteWriter w;
     w.Bytes(std::vector<std::uint8_t>{'D', 'A', 'T', 0x1a});
     for (const auto& e : entries)
@@ -69,8 +69,7 @@ protected:
     std::filesystem::path Folder() const { return m_dir.Path() / "DATA"; }
 
     // A registry with users Anna (id 1), Bruno (2), Carla (3) already saved.
-    std::unique_ptr<TDataFile> ThreeUsers()
-    {
+    std::unique_ptr<TDataFile> ThreeUsers() {
         auto file = OpenRegistry();
         file->Add("Anna", Data(0xA1));
         file->Add("Bruno", Data(0xB2));
@@ -82,16 +81,14 @@ protected:
     test::TempFolder m_dir;
 };
 
-std::vector<std::uint32_t> Ids(const TDataFile& file)
-{
+std::vector<std::uint32_t> Ids(const TDataFile& file) {
     std::vector<std::uint32_t> ids;
     for (const auto& r : file.Records())
         ids.push_back(r.id);
     return ids;
 }
 
-TEST_F(DataFileTest, OpenCreatesTheDataFolderAndStartsEmpty)
-{
+TEST_F(DataFileTest, OpenCreatesTheDataFolderAndStartsEmpty) {
     auto file = OpenRegistry();
     ASSERT_TRUE(file);
     EXPECT_TRUE(std::filesystem::is_directory(Folder()));
@@ -103,14 +100,12 @@ TEST_F(DataFileTest, OpenCreatesTheDataFolderAndStartsEmpty)
     EXPECT_EQ(file->ExportPath(), Folder() / "LAST.TXT");
 }
 
-TEST_F(DataFileTest, OpenFailsWhenTheDataFolderCannotBeMade)
-{
+TEST_F(DataFileTest, OpenFailsWhenTheDataFolderCannotBeMade) {
     test::WriteText(Folder(), "a file where the folder should be");
     EXPECT_FALSE(OpenRegistry());
 }
 
-TEST_F(DataFileTest, NewIdsAreTheLargestPlusOne)
-{
+TEST_F(DataFileTest, NewIdsAreTheLargestPlusOne) {
     auto file = ThreeUsers();
     EXPECT_EQ(Ids(*file), (std::vector<std::uint32_t>{1, 2, 3}));
     file->Remove("Bruno");
@@ -123,8 +118,7 @@ TEST_F(DataFileTest, NewIdsAreTheLargestPlusOne)
     EXPECT_EQ(other->Find("Elena")->id, 3u);
 }
 
-TEST_F(DataFileTest, AnIdThatWouldOverflowTakesTheSmallestFreeOne)
-{
+TEST_F(DataFileTest, AnIdThatWouldOverflowTakesTheSmallestFreeOne) {
     std::filesystem::create_directories(Folder());
     WriteBytes(Folder() / "USERS.ZRN",
                RegistryImage(4, {{"a", 1, 0}, {"b", 2, 0}, {"top", UINT32_MAX, 0}, {"d", 4, 0}}));
@@ -136,8 +130,7 @@ TEST_F(DataFileTest, AnIdThatWouldOverflowTakesTheSmallestFreeOne)
     EXPECT_EQ(file->Find("newer")->id, 5u);
 }
 
-TEST_F(DataFileTest, SaveWritesTheExactLayoutAndLoadReadsItBack)
-{
+TEST_F(DataFileTest, SaveWritesTheExactLayoutAndLoadReadsItBack) {
     auto file = OpenRegistry();
     file->Add("Anna", Data(0x11));
     file->Add("Bruno", std::vector<std::uint8_t>{1, 2}); // short data is zero-filled
@@ -155,8 +148,7 @@ TEST_F(DataFileTest, SaveWritesTheExactLayoutAndLoadReadsItBack)
     EXPECT_EQ(again->RecordCount(), 2u);
 }
 
-TEST_F(DataFileTest, NamesAreMatchedWithoutCaseAndCutAt23Characters)
-{
+TEST_F(DataFileTest, NamesAreMatchedWithoutCaseAndCutAt23Characters) {
     auto file = OpenRegistry();
     EXPECT_TRUE(file->Add("Maria Rossi", Data(7)));
     EXPECT_FALSE(file->Add("MARIA ROSSI", Data(8))); // already registered
@@ -183,8 +175,7 @@ struct DamagedRegistry {
     std::vector<std::string> names;
 };
 
-TEST_F(DataFileTest, DamagedRegistriesAreReadUpToTheirLastWholeRecord)
-{
+TEST_F(DataFileTest, DamagedRegistriesAreReadUpToTheirLastWholeRecord) {
     const auto two = RegistryImage(2, {{"Anna", 1, 1}, {"Bruno", 2, 2}});
     auto cut = two;
     cut.resize(cut.size() - 1);
@@ -192,14 +183,19 @@ TEST_F(DataFileTest, DamagedRegistriesAreReadUpToTheirLastWholeRecord)
     wrongMagic.insert(wrongMagic.end(), two.begin() + 1, two.end());
     const std::vector<DamagedRegistry> cases = {
         {"intact", two, {"Anna", "Bruno"}},
-        {"count larger than the records", RegistryImage(9, {{"Anna", 1, 1}, {"Bruno", 2, 2}}), {"Anna", "Bruno"}},
+        {"count larger than the records",
+         RegistryImage(9, {{"Anna", 1, 1}, {"Bruno", 2, 2}}),
+         {"Anna", "Bruno"}},
         {"count of 4 billion", RegistryImage(0xFFFFFFFF, {{"Anna", 1, 1}}), {"Anna"}},
-        {"count smaller than the records", RegistryImage(1, {{"Anna", 1, 1}, {"Bruno", 2, 2}}), {"Anna"}},
+        {"count smaller than the records",
+         RegistryImage(1, {{"Anna", 1, 1}, {"Bruno", 2, 2}}),
+         {"Anna"}},
         {"last record cut short", cut, {"Anna"}},
         {"wrong magic", wrongMagic, {}},
         {"header only half there", {'Z', 'R', 'N', 0x1a, 1, 0}, {}},
         {"empty file", {}, {}},
-        {"name without terminator", RegistryImage(1, {{"ABCDEFGHIJKLMNOPQRSTUVWX", 1, 1}}),
+        {"name without terminator",
+         RegistryImage(1, {{"ABCDEFGHIJKLMNOPQRSTUVWX", 1, 1}}),
          {"ABCDEFGHIJKLMNOPQRSTUVW"}},
     };
     std::filesystem::create_directories(Folder());
@@ -213,8 +209,7 @@ TEST_F(DataFileTest, DamagedRegistriesAreReadUpToTheirLastWholeRecord)
     }
 }
 
-TEST_F(DataFileTest, ARegistryNotReadWholeIsKeptAsideAtTheNextSave)
-{
+TEST_F(DataFileTest, ARegistryNotReadWholeIsKeptAsideAtTheNextSave) {
     const auto two = RegistryImage(2, {{"Anna", 1, 1}, {"Bruno", 2, 2}});
     auto cut = two;
     cut.resize(cut.size() - 1);
@@ -262,8 +257,7 @@ TEST_F(DataFileTest, ARegistryNotReadWholeIsKeptAsideAtTheNextSave)
     EXPECT_EQ(ReadBytes(Folder() / "USERS.ZRN.damaged-2"), damaged[1]);
 }
 
-TEST_F(DataFileTest, ARegistryThatIsNoFileIsMovedAsideNotLost)
-{
+TEST_F(DataFileTest, ARegistryThatIsNoFileIsMovedAsideNotLost) {
     std::filesystem::create_directories(Folder() / "USERS.ZRN" / "inside");
     auto file = OpenRegistry();
     EXPECT_TRUE(file->Names().empty());
@@ -273,8 +267,7 @@ TEST_F(DataFileTest, ARegistryThatIsNoFileIsMovedAsideNotLost)
     EXPECT_EQ(OpenRegistry()->Names(), std::vector<std::string>{"Anna"});
 }
 
-TEST_F(DataFileTest, AFailedSaveLeavesTheOldRegistryAndNoTemporaryFile)
-{
+TEST_F(DataFileTest, AFailedSaveLeavesTheOldRegistryAndNoTemporaryFile) {
     auto file = ThreeUsers();
     const auto before = ReadBytes(file->RegistryPath());
     for (int i = 0; i < 20; ++i)
@@ -288,8 +281,7 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheOldRegistryAndNoTemporaryFile)
     EXPECT_EQ(file->RecordCount(), 3u);
 }
 
-TEST_F(DataFileTest, FixedFileNamesAreNotFollowedThroughSymbolicLinks)
-{
+TEST_F(DataFileTest, FixedFileNamesAreNotFollowedThroughSymbolicLinks) {
     const auto elsewhere = m_dir.Path() / "elsewhere";
     const auto registry = RegistryImage(1, {{"Intruder", 1, 1}});
     WriteBytes(elsewhere, registry);
@@ -308,8 +300,7 @@ TEST_F(DataFileTest, FixedFileNamesAreNotFollowedThroughSymbolicLinks)
     EXPECT_EQ(OpenRegistry()->Names(), std::vector<std::string>{"Anna"});
 }
 
-TEST_F(DataFileTest, AppendLogWritesTheMagicOnceAndOnlyForASelectedUser)
-{
+TEST_F(DataFileTest, AppendLogWritesTheMagicOnceAndOnlyForASelectedUser) {
     auto file = ThreeUsers();
     EXPECT_FALSE(file->AppendLog(LogCode::Date, Data(1)));
     EXPECT_FALSE(std::filesystem::exists(file->LogPath()));
@@ -325,8 +316,7 @@ TEST_F(DataFileTest, AppendLogWritesTheMagicOnceAndOnlyForASelectedUser)
     EXPECT_EQ(ReadBytes(file->LogPath()), LogImage({{2, 1, {'x', 'y'}}, {2, 0, {}}}));
 }
 
-TEST_F(DataFileTest, DeleteUserLogKeepsEveryOtherRecordInOrder)
-{
+TEST_F(DataFileTest, DeleteUserLogKeepsEveryOtherRecordInOrder) {
     auto file = ThreeUsers();
     ByteWriter w;
     w.Bytes(LogImage({{1, 1, {'a'}}, {2, 1, {'b'}}}));
@@ -337,13 +327,13 @@ TEST_F(DataFileTest, DeleteUserLogKeepsEveryOtherRecordInOrder)
     WriteBytes(file->LogPath(), w.Take());
 
     EXPECT_TRUE(file->DeleteUserLog("BRUNO"));
-    EXPECT_EQ(ReadBytes(file->LogPath()), LogImage({{1, 1, {'a'}}, {3, 4, {'c', 'c'}}, {1, 0, {}}}));
+    EXPECT_EQ(ReadBytes(file->LogPath()),
+              LogImage({{1, 1, {'a'}}, {3, 4, {'c', 'c'}}, {1, 0, {}}}));
     EXPECT_EQ(test::FileNames(Folder()), (std::vector<std::string>{"USERS.DAT", "USERS.ZRN"}));
     EXPECT_FALSE(file->DeleteUserLog("nobody"));
 }
 
-TEST_F(DataFileTest, DeleteUserLogLeavesAForeignOrMissingLogAlone)
-{
+TEST_F(DataFileTest, DeleteUserLogLeavesAForeignOrMissingLogAlone) {
     auto file = ThreeUsers();
     EXPECT_TRUE(file->DeleteUserLog("Anna")); // no log: nothing of Anna's is left
     EXPECT_FALSE(std::filesystem::exists(file->LogPath()));
@@ -354,8 +344,7 @@ TEST_F(DataFileTest, DeleteUserLogLeavesAForeignOrMissingLogAlone)
     EXPECT_EQ(ReadBytes(file->LogPath()), foreign);
 }
 
-TEST_F(DataFileTest, AFailedDeleteUserLogLeavesTheOldLogAndNoTemporaryFile)
-{
+TEST_F(DataFileTest, AFailedDeleteUserLogLeavesTheOldLogAndNoTemporaryFile) {
     auto file = ThreeUsers();
     std::vector<LogEntry> entries;
     for (std::uint32_t i = 0; i < 40; ++i)
@@ -370,8 +359,7 @@ TEST_F(DataFileTest, AFailedDeleteUserLogLeavesTheOldLogAndNoTemporaryFile)
     EXPECT_EQ(test::FileNames(Folder()), (std::vector<std::string>{"USERS.DAT", "USERS.ZRN"}));
 }
 
-TEST_F(DataFileTest, DamagedLogsAreReadUpToTheLastWholeRecord)
-{
+TEST_F(DataFileTest, DamagedLogsAreReadUpToTheLastWholeRecord) {
     auto file = ThreeUsers();
     ByteWriter w;
     w.Bytes(LogImage({{1, 1, {'a'}}, {2, 1, {'b'}}, {1, 2, {'c'}}}));
@@ -382,10 +370,11 @@ TEST_F(DataFileTest, DamagedLogsAreReadUpToTheLastWholeRecord)
     WriteBytes(file->LogPath(), w.Take());
 
     std::vector<std::string> seen;
-    const auto result = file->ExportUserLog("anna", [&](std::uint32_t code, std::span<const std::uint8_t> data) {
-        seen.push_back(std::to_string(code) + ":" + std::string(data.begin(), data.end()));
-        return std::optional<std::string>(seen.back() + "\n");
-    });
+    const auto result =
+        file->ExportUserLog("anna", [&](std::uint32_t code, std::span<const std::uint8_t> data) {
+            seen.push_back(std::to_string(code) + ":" + std::string(data.begin(), data.end()));
+            return std::optional<std::string>(seen.back() + "\n");
+        });
     EXPECT_EQ(result, ExportResult::Exported);
     EXPECT_EQ(seen, (std::vector<std::string>{"1:a", "2:c"}));
     EXPECT_EQ(test::ReadText(file->ExportPath()), "1:a\n2:c\n");
@@ -395,14 +384,14 @@ TEST_F(DataFileTest, DamagedLogsAreReadUpToTheLastWholeRecord)
     EXPECT_EQ(ReadBytes(file->LogPath()), LogImage({{1, 1, {'a'}}, {1, 2, {'c'}}}));
 }
 
-TEST_F(DataFileTest, ExportWritesTheFormattersTextAsItIs)
-{
+TEST_F(DataFileTest, ExportWritesTheFormattersTextAsItIs) {
     auto file = ThreeUsers();
     file->SelectUser("Carla");
     file->AppendLog(LogCode::Date, std::vector<std::uint8_t>{'1', '%', 's'});
     file->AppendLog(LogCode::CarrierKind, Data(2));
     file->AppendLog(LogCode::Errors, Data(3));
-    const auto formatter = [](std::uint32_t code, std::span<const std::uint8_t> data) -> std::optional<std::string> {
+    const auto formatter = [](std::uint32_t code,
+                              std::span<const std::uint8_t> data) -> std::optional<std::string> {
         if (code == static_cast<std::uint32_t>(LogCode::CarrierKind))
             return std::nullopt; // nothing written for this one
         return std::string(reinterpret_cast<const char*>(data.data()), data.size()) + "|";
@@ -415,10 +404,11 @@ TEST_F(DataFileTest, ExportWritesTheFormattersTextAsItIs)
     EXPECT_EQ(test::ReadText(file->ExportPath()), "");
 }
 
-TEST_F(DataFileTest, ExportWithoutLogOrUserWritesNothing)
-{
+TEST_F(DataFileTest, ExportWithoutLogOrUserWritesNothing) {
     auto file = ThreeUsers();
-    const auto formatter = [](std::uint32_t, std::span<const std::uint8_t>) { return std::optional<std::string>("x"); };
+    const auto formatter = [](std::uint32_t, std::span<const std::uint8_t>) {
+        return std::optional<std::string>("x");
+    };
     EXPECT_EQ(file->ExportUserLog("Anna", formatter), ExportResult::NoRecords);
     EXPECT_FALSE(std::filesystem::exists(file->ExportPath()));
     file->SelectUser("Anna");
@@ -427,8 +417,7 @@ TEST_F(DataFileTest, ExportWithoutLogOrUserWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(file->ExportPath()));
 }
 
-TEST_F(DataFileTest, LookupProfileCopiesTheDataOfARegisteredName)
-{
+TEST_F(DataFileTest, LookupProfileCopiesTheDataOfARegisteredName) {
     ThreeUsers();
     std::vector<std::uint8_t> out(kL, 0);
     EXPECT_TRUE(TDataFile::LookupProfile(m_dir.Path(), "CARLA", out));
