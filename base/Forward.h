@@ -8,7 +8,6 @@ namespace pelzo {
 class ByteReader;
 class ByteWriter;
 class TArchiveWriter;
-class TDataFile;
 class TElement;
 class TJoinElement;
 class TJoinFile;

@@ -2,7 +2,6 @@
 
 #include "base/DateTime.h"
 #include "base/FileAccess.h"
-#include "base/TDataFile.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/KeyCodes.h"
@@ -11,6 +10,7 @@
 #include "game/TMover.h"
 #include "sound/Sound.h"
 #include "users/CurrentProfile.h"
+#include "users/TDataFile.h"
 
 #include <cstring>
 #include <utility>

@@ -3,7 +3,7 @@
 // Where the game writes its results records. The game context provides the
 // results log of the selected user; a sequence without one writes nothing.
 
-#include "base/TDataFile.h"
+#include "users/TResultsLogFile.h"
 
 #include <cstdint>
 #include <span>

@@ -4,8 +4,9 @@
 #include "base/ByteWriter.h"
 #include "base/FileAccess.h"
 #include "base/Latin1.h"
-#include "base/TDataFile.h"
 #include "base/TStringTable.h"
+#include "users/DataFolderFile.h"
+#include "users/TDataFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -88,7 +89,7 @@ std::filesystem::path LastProfilePath() {
 bool ReadLastProfile(const std::filesystem::path& file) {
     if (file.empty())
         return false;
-    const auto bytes = TDataFile::ReadDataFile(file);
+    const auto bytes = ReadDataFile(file);
     if (!bytes || bytes->size() < kLastProfileNameBytes)
         return false;
     ByteReader reader(*bytes);

@@ -4,7 +4,6 @@
 #include "game/TWantExitContext.h"
 
 #include "base/FileAccess.h"
-#include "base/TDataFile.h"
 #include "base/TStringTable.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
@@ -14,6 +13,7 @@
 #include "core/TTimeSource.h"
 #include "graphics/TScreen.h"
 #include "users/CurrentProfile.h"
+#include "users/TDataFile.h"
 
 #include "GameFolders.h"
 #include "PostedCommands.h"

@@ -4,8 +4,8 @@
 // results log is checked record by record.
 
 #include "base/FileAccess.h"
-#include "base/TDataFile.h"
 #include "core/Commands.h"
+#include "users/TDataFile.h"
 
 #include "LoopGame.h"
 

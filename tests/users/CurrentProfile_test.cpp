@@ -1,9 +1,9 @@
 #include "users/CurrentProfile.h"
 
 #include "base/ByteWriter.h"
-#include "base/TDataFile.h"
 #include "base/TStringTable.h"
 #include "tests/users/UsersTestSupport.h"
+#include "users/TDataFile.h"
 
 #include <gtest/gtest.h>
 

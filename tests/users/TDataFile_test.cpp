@@ -1,4 +1,4 @@
-#include "base/TDataFile.h"
+#include "users/TDataFile.h"
 
 #include "base/ByteWriter.h"
 #include "tests/users/UsersTestSupport.h"

@@ -1,13 +1,10 @@
-#include "base/TDataFile.h"
+#include "users/TDataFile.h"
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/FileAccess.h"
 #include "base/TextHelpers.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "users/DataFolderFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,13 +25,6 @@ struct RegistryRecordHeader {
 };
 static_assert(sizeof(RegistryRecordHeader) == TDataFile::kRecordHeaderSize);
 
-struct LogRecordHeader {
-    std::uint32_t userId;
-    std::uint32_t code;
-    std::uint32_t size;
-};
-static_assert(sizeof(LogRecordHeader) == TDataFile::kLogRecordHeaderSize);
-
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -44,106 +34,10 @@ bool HasMagic(ByteReader& reader, const char (&magic)[4]) {
     return reader.Ok() && std::memcmp(bytes.data(), magic, sizeof magic) == 0;
 }
 
-// Closes a file descriptor when the scope ends.
-class FdCloser final {
-public:
-    explicit FdCloser(int fd) : m_fd(fd) {}
-    FdCloser(const FdCloser&) = delete;
-    FdCloser& operator=(const FdCloser&) = delete;
-    ~FdCloser() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    [[nodiscard]] int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Appends one record to the log, writing the magic first into a new or empty
-// file. A record that cannot be written whole is cut off again, so a full
-// disk leaves no half record for later readers to stumble over.
-bool AppendToLog(const std::filesystem::path& path, std::span<const std::uint8_t> magic,
-                 std::span<const std::uint8_t> record) {
-    const FdCloser fd(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (fd.Get() < 0)
-        return false;
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    std::vector<std::uint8_t> bytes;
-    if (info.st_size == 0)
-        bytes.assign(magic.begin(), magic.end());
-    bytes.insert(bytes.end(), record.begin(), record.end());
-    if (!WriteAll(fd.Get(), bytes)) {
-        const bool cut = ::ftruncate(fd.Get(), info.st_size) == 0;
-        static_cast<void>(cut); // when even that fails, readers still stop at the cut record
-        return false;
-    }
-    return ::fsync(fd.Get()) == 0;
-}
-
-// Walks the records of a log image after its magic. A zero user-id word is
-// four bytes of filler. Reading stops at the end or at the first record that
-// is cut short, so a damaged tail is never trusted.
-template <typename Visit> void ForEachLogRecord(ByteReader& reader, Visit&& visit) {
-    while (reader.Remaining() >= 4) {
-        const std::uint32_t userId = reader.U32();
-        if (userId == 0)
-            continue;
-        const std::uint32_t code = reader.U32();
-        const std::uint32_t size = reader.U32();
-        if (!reader.Ok() || size > reader.Remaining())
-            return;
-        visit(userId, code, reader.Bytes(size));
-    }
-}
-
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> TDataFile::ReadDataFile(const std::filesystem::path& path,
-                                                                 int* error) {
-    // O_NONBLOCK keeps a fifo in place of the file from hanging the open.
-    const FdCloser fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (error)
-            *error = fd.Get() < 0 ? errno : EINVAL;
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            if (error)
-                *error = errno;
-            return std::nullopt;
-        }
-        if (n == 0)
-            return bytes;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-}
-
 TDataFile::TDataFile(std::uint32_t dataLength, const std::filesystem::path& folder)
-    : m_registryPath(folder / "USERS.ZRN"), m_logPath(folder / "USERS.DAT"),
-      m_exportPath(folder / "LAST.TXT"), m_dataLength(dataLength) {}
+    : m_registryPath(folder / "USERS.ZRN"), m_log(folder), m_dataLength(dataLength) {}
 
 std::unique_ptr<TDataFile> TDataFile::Open(std::uint32_t dataLength,
                                            const std::filesystem::path& dataDir) {
@@ -335,73 +229,19 @@ bool TDataFile::SelectUser(std::string_view name) {
 bool TDataFile::AppendLog(LogCode code, std::span<const std::uint8_t> data) {
     if (!m_logging || m_currentUser == 0)
         return false;
-    ByteWriter record;
-    record.U32(m_currentUser);
-    record.U32(static_cast<std::uint32_t>(code));
-    record.U32(static_cast<std::uint32_t>(data.size()));
-    record.Bytes(data);
-    return AppendToLog(m_logPath, AsBytes({kLogMagic, sizeof kLogMagic}), record.Data());
+    return m_log.Append(m_currentUser, code, data);
 }
 
 bool TDataFile::DeleteUserLog(std::string_view name) {
     const Record* user = FindRecord(name);
-    if (!user)
-        return false;
-    const std::uint32_t userId = user->id;
-    int error = 0;
-    const auto image = ReadDataFile(m_logPath, &error);
-    if (!image)
-        return error == ENOENT; // no log: nothing of the user's is left
-    ByteReader reader(*image);
-    if (!HasMagic(reader, kLogMagic))
-        return false; // a foreign file is left as it is
-
-    ByteWriter kept;
-    kept.Bytes(AsBytes({kLogMagic, sizeof kLogMagic}));
-    bool found = false;
-    ForEachLogRecord(reader,
-                     [&](std::uint32_t id, std::uint32_t code, std::span<const std::uint8_t> data) {
-                         if (id == userId) {
-                             found = true;
-                             return;
-                         }
-                         kept.U32(id);
-                         kept.U32(code);
-                         kept.U32(static_cast<std::uint32_t>(data.size()));
-                         kept.Bytes(data);
-                     });
-    if (!found)
-        return true;
-    return ReplaceFileAtomically(m_logPath, kept.Data());
+    return user && m_log.DeleteUser(user->id);
 }
 
 ExportResult TDataFile::ExportUserLog(std::string_view name, const Formatter& formatter) {
     const Record* user = FindRecord(name);
     if (!user)
         return ExportResult::NoRecords;
-    const std::uint32_t userId = user->id;
-    int error = 0;
-    const auto image = ReadDataFile(m_logPath, &error);
-    if (!image)
-        return error == ENOENT ? ExportResult::NoRecords : ExportResult::Failed;
-
-    std::string text;
-    bool found = false;
-    ByteReader reader(*image);
-    if (HasMagic(reader, kLogMagic)) {
-        ForEachLogRecord(
-            reader, [&](std::uint32_t id, std::uint32_t code, std::span<const std::uint8_t> data) {
-                if (id != userId)
-                    return;
-                found = true;
-                if (formatter)
-                    if (auto piece = formatter(code, data))
-                        text += *piece;
-            });
-    }
-    if (!ReplaceFileAtomically(m_exportPath, AsBytes(text)))
-        return ExportResult::Failed;
-    return found ? ExportResult::Exported : ExportResult::NoRecords;
+    return m_log.ExportUser(user->id, formatter);
 }
 
 } // namespace pelzo

@@ -1,25 +1,24 @@
 #pragma once
 
-// The user registry (DATA/USERS.ZRN) and the results log (DATA/USERS.DAT).
+// The user registry (DATA/USERS.ZRN), and the results log of its users.
 //
 // The registry is a small binary file read whole and written back whole:
 //   "ZRN" 0x1A, uint32 count N, then N records of 28 + L bytes:
 //   char name[24] (zero-terminated, zero-filled), uint32 id (never 0), L data bytes.
-// The log grows without limit: "DAT" 0x1A, then records of
-//   uint32 user id, uint32 code, uint32 size S, S data bytes.
 // All integers are little-endian.
 //
-// Both files hold every child's history, so neither is ever rewritten in place:
-// a new file is written next to the old one and renamed over it. Damaged files
-// are read up to their last complete record; their sizes and counts are never
-// trusted for an allocation.
+// It holds every child's settings, so it is never rewritten in place: a new
+// file is written next to the old one and renamed over it. A damaged file is
+// read up to its last complete record; its count is never trusted for an
+// allocation. The log itself is TResultsLogFile; the registry knows which of
+// its users the records are written for.
+
+#include "users/TResultsLogFile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,34 +26,13 @@
 
 namespace pelzo {
 
-// What a results log record holds. Unknown codes read from a file are kept as
-// their number, so the log is read with the plain 32-bit value.
-enum class LogCode : std::uint32_t {
-    EndOfPlay = 0,
-    Date = 1,
-    Time = 2,
-    Profile = 3,
-    CarrierKind = 4,
-    ObjectCount = 5,
-    Errors = 6,
-};
-
-enum class ExportResult {
-    NoRecords, // the user has no log records (or no log, or is not registered)
-    Exported,  // at least one record went to the export file
-    Failed,    // the export file could not be written, or the log could not be read
-};
-
 class TDataFile final {
 public:
     static constexpr std::size_t kNameSize = 24;
     static constexpr std::size_t kMaxNameLength = kNameSize - 1;
     static constexpr std::size_t kRecordHeaderSize = kNameSize + 4;
     static constexpr std::size_t kRegistryHeaderSize = 8;
-    static constexpr std::size_t kLogMagicSize = 4;
-    static constexpr std::size_t kLogRecordHeaderSize = 12;
     static constexpr char kRegistryMagic[4] = {'Z', 'R', 'N', '\x1a'};
-    static constexpr char kLogMagic[4] = {'D', 'A', 'T', '\x1a'};
 
     struct Record {
         std::string name; // as stored: at most 23 characters, no zero byte
@@ -62,10 +40,7 @@ public:
         std::vector<std::uint8_t> data; // always exactly L bytes
     };
 
-    // Turns one log record of the user into one piece of export text; nothing
-    // is written for std::nullopt.
-    using Formatter = std::function<std::optional<std::string>(std::uint32_t code,
-                                                               std::span<const std::uint8_t> data)>;
+    using Formatter = TResultsLogFile::Formatter;
 
     // Opens the registry of records with `dataLength` data bytes in the folder
     // "DATA" under `dataDir` (created when missing) and loads it. Null when the
@@ -115,19 +90,13 @@ public:
 
     [[nodiscard]] const std::vector<Record>& Records() const { return m_records; }
     [[nodiscard]] const std::filesystem::path& RegistryPath() const { return m_registryPath; }
-    [[nodiscard]] const std::filesystem::path& LogPath() const { return m_logPath; }
-    [[nodiscard]] const std::filesystem::path& ExportPath() const { return m_exportPath; }
+    [[nodiscard]] const std::filesystem::path& LogPath() const { return m_log.LogPath(); }
+    [[nodiscard]] const std::filesystem::path& ExportPath() const { return m_log.ExportPath(); }
     [[nodiscard]] std::uint32_t CurrentUser() const { return m_currentUser; }
     [[nodiscard]] std::uint32_t DataLength() const { return m_dataLength; }
     [[nodiscard]] std::uint32_t RecordCount() const { return m_recordCount; }
     [[nodiscard]] bool Logging() const { return m_logging; }
     void SetLogging(bool on) { m_logging = on; }
-
-    // Reads a file with a fixed name in the data folder whole. Symbolic links
-    // are not followed and only regular files are read, so nothing placed in
-    // the folder can redirect the program. errno-style reason in `error`.
-    [[nodiscard]] static std::optional<std::vector<std::uint8_t>>
-    ReadDataFile(const std::filesystem::path& path, int* error = nullptr);
 
     // The stored form of a name: cut at its first zero byte and at 23 characters.
     [[nodiscard]] static std::string_view StoredName(std::string_view name);
@@ -142,8 +111,7 @@ private:
     [[nodiscard]] std::uint32_t NextId() const;
 
     std::filesystem::path m_registryPath;
-    std::filesystem::path m_logPath;
-    std::filesystem::path m_exportPath;
+    TResultsLogFile m_log;
     std::vector<Record> m_records;
     std::uint32_t m_currentUser = 0; // 0: no user selected
     std::uint32_t m_dataLength = 0;

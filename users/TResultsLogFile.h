@@ -1,0 +1,71 @@
+#pragma once
+
+// The results log (DATA/USERS.DAT) and its text export (DATA/LAST.TXT).
+//
+// The log grows without limit: "DAT" 0x1A, then records of
+//   uint32 user id, uint32 code, uint32 size S, S data bytes,
+// all integers little-endian. A zero user-id word is four bytes of filler.
+// The log holds every child's history, so it is never rewritten in place: a
+// new file is written next to it and renamed over it. A damaged log is read up
+// to its last complete record; its sizes are never trusted for an allocation.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace pelzo {
+
+// What a results log record holds. Unknown codes read from a file are kept as
+// their number, so the log is read with the plain 32-bit value.
+enum class LogCode : std::uint32_t {
+    EndOfPlay = 0,
+    Date = 1,
+    Time = 2,
+    Profile = 3,
+    CarrierKind = 4,
+    ObjectCount = 5,
+    Errors = 6,
+};
+
+enum class ExportResult {
+    NoRecords, // the user has no log records (or no log, or is not registered)
+    Exported,  // at least one record went to the export file
+    Failed,    // the export file could not be written, or the log could not be read
+};
+
+class TResultsLogFile final {
+public:
+    static constexpr std::size_t kMagicSize = 4;
+    static constexpr std::size_t kRecordHeaderSize = 12;
+    static constexpr char kMagic[kMagicSize] = {'D', 'A', 'T', '\x1a'};
+
+    // Turns one log record of the user into one piece of export text; nothing
+    // is written for std::nullopt.
+    using Formatter = std::function<std::optional<std::string>(std::uint32_t code,
+                                                               std::span<const std::uint8_t> data)>;
+
+    // The log and export files in `folder` (the DATA folder, which exists).
+    explicit TResultsLogFile(const std::filesystem::path& folder);
+
+    // Appends one record, writing the magic first into a new or empty file.
+    // A record that cannot be written whole is cut off again.
+    bool Append(std::uint32_t userId, LogCode code, std::span<const std::uint8_t> data);
+    // Removes every record of the user. True when the log holds none of them
+    // afterwards; on failure the old log is left exactly as it was.
+    bool DeleteUser(std::uint32_t userId);
+    // Writes the user's records as text to the export file.
+    ExportResult ExportUser(std::uint32_t userId, const Formatter& formatter);
+
+    [[nodiscard]] const std::filesystem::path& LogPath() const { return m_logPath; }
+    [[nodiscard]] const std::filesystem::path& ExportPath() const { return m_exportPath; }
+
+private:
+    std::filesystem::path m_logPath;
+    std::filesystem::path m_exportPath;
+};
+
+} // namespace pelzo
