@@ -34,18 +34,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from svgart import OUTLINE, f, svg, write_pictures  # noqa: E402
-
-LINE = 3
-
-RED, RED_DARK, RED_LIGHT = "#e8505b", "#c23b47", "#f58a92"
-ORANGE, ORANGE_DARK = "#f6a03c", "#d9822a"
-YELLOW, YELLOW_LIGHT = "#ffd34e", "#ffe88f"
-BLUE, BLUE_DARK, BLUE_LIGHT = "#3d8bd9", "#2c6db3", "#7fb6ec"
-GLASS, GLASS_LIGHT = "#cdeefc", "#f4fcff"
-GREY, GREY_DARK, GREY_LIGHT = "#7b7f93", "#5a5e70", "#a9adbf"
-SKIN, SKIN_DARK, CHEEK = "#f5c9a0", "#e0a97c", "#f59a8c"
-WHITE = "#ffffff"
+from svgart import (BLUE, BLUE_DARK, BLUE_LIGHT, GLASS, GLASS_LIGHT, GREY, GREY_DARK, GREY_LIGHT,  # noqa: E402
+                    ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, RED_LIGHT, SKIN, WHITE, YELLOW,
+                    YELLOW_LIGHT, CHEEK, circle, ellipse, f, path, puff, rect, spiral, star, style, svg,
+                    write_pictures)
 
 BODY_W, BODY_H = 200, 100
 CRASH_W, CRASH_H = 240, 118
@@ -62,59 +54,6 @@ TAIL_HUB_LEFT = (183, 56)
 TAIL_HUBS = [(9, 18), (23, 16), (24, 28), (10, 28)]
 # Blade angle of each tail picture; the game shows them 3, 2, 1, 0, 3 ...
 TAIL_ANGLES = [67.5, 22.5, 157.5, 112.5]
-
-
-def style(fill, stroke=OUTLINE, width=LINE, extra=""):
-    s = 'fill="%s"' % fill
-    if stroke:
-        s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, f(width))
-    return s + extra
-
-
-def ellipse(cx, cy, rx, ry, st):
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s/>\n' % (f(cx), f(cy), f(rx), f(ry), st)
-
-
-def circle(cx, cy, r, st):
-    return '<circle cx="%s" cy="%s" r="%s" %s/>\n' % (f(cx), f(cy), f(r), st)
-
-
-def rect(x, y, w, h, r, st):
-    return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" %s/>\n' % (f(x), f(y), f(w), f(h), f(r), st)
-
-
-def path(d, st):
-    return '<path d="%s" %s/>\n' % (d, st)
-
-
-def star(cx, cy, r, fill=YELLOW, rotate=0.0):
-    points = []
-    for i in range(10):
-        a = math.radians(rotate - 90 + i * 36)
-        rr = r if i % 2 == 0 else r * 0.48
-        points.append("%s,%s" % (f(cx + rr * math.cos(a)), f(cy + rr * math.sin(a))))
-    return '<polygon points="%s" %s/>\n' % (" ".join(points), style(fill, width=2))
-
-
-def spiral(cx, cy, r, turns=1.6):
-    """A dizzy spiral, the cartoon sign of a bump on the head."""
-    d = []
-    steps = 40
-    for i in range(steps + 1):
-        t = i / steps
-        a = t * turns * 2 * math.pi
-        rr = r * (0.15 + 0.85 * t)
-        d.append(("M" if i == 0 else "L") + "%s %s" % (f(cx + rr * math.cos(a)), f(cy + rr * 0.6 * math.sin(a))))
-    return path(" ".join(d), 'fill="none" stroke="%s" stroke-width="2.5" stroke-linecap="round"' % BLUE_DARK)
-
-
-def puff(cx, cy, r):
-    """A soft cartoon cloud of smoke: grey, round, harmless."""
-    out = ""
-    for dx, dy, k in ((-0.6, 0.15, 0.7), (0.6, 0.15, 0.7), (0, -0.2, 0.85)):
-        out += circle(cx + dx * r, cy + dy * r, r * k, style("#e4e6ee", width=2))
-    out += circle(cx - 0.1 * r, cy + 0.05 * r, r * 0.55, 'fill="#e4e6ee"')
-    return out
 
 
 # --- the pilot ---------------------------------------------------------------
