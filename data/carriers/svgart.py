@@ -61,7 +61,7 @@ def star(cx, cy, r, fill=YELLOW, rotate=0.0):
     return '<polygon points="%s" %s/>\n' % (" ".join(points), style(fill, width=2))
 
 
-def spiral(cx, cy, r, turns=1.6):
+def spiral(cx, cy, r, turns=1.6, colour=BLUE_DARK, width=2.5):
     """A dizzy spiral, the cartoon sign of a bump on the head."""
     d = []
     steps = 40
@@ -70,15 +70,15 @@ def spiral(cx, cy, r, turns=1.6):
         a = t * turns * 2 * math.pi
         rr = r * (0.15 + 0.85 * t)
         d.append(("M" if i == 0 else "L") + "%s %s" % (f(cx + rr * math.cos(a)), f(cy + rr * 0.6 * math.sin(a))))
-    return path(" ".join(d), 'fill="none" stroke="%s" stroke-width="2.5" stroke-linecap="round"' % BLUE_DARK)
+    return path(" ".join(d), 'fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"' % (colour, f(width)))
 
 
-def puff(cx, cy, r):
+def puff(cx, cy, r, fill="#e4e6ee", width=2):
     """A soft cartoon cloud of smoke: grey, round, harmless."""
     out = ""
     for dx, dy, k in ((-0.6, 0.15, 0.7), (0.6, 0.15, 0.7), (0, -0.2, 0.85)):
-        out += circle(cx + dx * r, cy + dy * r, r * k, style("#e4e6ee", width=2))
-    out += circle(cx - 0.1 * r, cy + 0.05 * r, r * 0.55, 'fill="#e4e6ee"')
+        out += circle(cx + dx * r, cy + dy * r, r * k, style(fill, width=width))
+    out += circle(cx - 0.1 * r, cy + 0.05 * r, r * 0.55, 'fill="%s"' % fill)
     return out
 
 
