@@ -1,0 +1,191 @@
+// The results archive and its chart driven by scripted events against a
+// real registry and results log.
+
+#include "base/FileAccess.h"
+#include "tests/userdialogs/UserDialogTest.h"
+#include "userdialogs/TArchiveDialog.h"
+#include "userdialogs/TChartDialog.h"
+#include "userdialogs/TResultsChart.h"
+
+namespace pelzo {
+namespace {
+
+using test::ReadText;
+using test::ResultsLogBuilder;
+
+class ArchiveDialogTest : public test::UserDialogTest {
+protected:
+    ArchiveDialogTest() {
+        test::RegisterChildren(DataDir(), {"Anna", "Bruno", "Carla"});
+        m_log.Game(1, "01/03/2026", "10:00:00", {{0, 3, 0}, {3, 5, 3}})
+            .Game(2, "01/03/2026", "11:00:00", {{1, 4, 1}})
+            .Game(1, "02/03/2026", "09:30:00", {{2, 4, 2}});
+        m_log.WriteTo(DataDir());
+    }
+
+    TArchiveDialog* OpenArchive(THostLibrary host = StubHost(), TArchiveDialog::Browser browser = {}) {
+        return Push(std::make_unique<TArchiveDialog>(std::move(host), std::move(browser)));
+    }
+    void AnswerYes() {
+        Key('y');
+        Drain();
+        Turn(At(0, 0));
+    }
+    [[nodiscard]] std::filesystem::path ExportFile() const {
+        return DataDir() / "DATA" / "LAST.TXT";
+    }
+
+    ResultsLogBuilder m_log;
+};
+
+constexpr int kView = 1, kPrint = 2, kSave = 3, kChart = 4, kDelete = 5;
+
+TEST_F(ArchiveDialogTest, ViewingShowsTheChildsTextInTheBrowserAndOnlyWithOne) {
+    auto* archive = OpenArchive();
+    EXPECT_FALSE(archive->ChildAt(1)->Enabled());
+    Menu().PopDialog();
+
+    std::string caption, page;
+    OpenArchive(StubHost(), [&](TMenuContext&, std::string_view title, std::string_view path) {
+        caption = title;
+        page = ReadText(NativePath(path));
+    });
+    ChooseLine(kView);
+    EXPECT_EQ(TopTexts(), std::vector<std::string>{"View results"});
+    PickUser(2);
+    EXPECT_EQ(caption, "Bruno");
+    EXPECT_EQ(page, "Date : 01/03/2026 - 11:00:00\nUFO\nObjects = 4\nErrors = 1\nExercise passed\n");
+}
+
+TEST_F(ArchiveDialogTest, PrintingSendsTheTextAndTheChartAndReportsAFailure) {
+    OpenArchive();
+    ChooseLine(kPrint);
+    PickUser(1);
+    EXPECT_EQ(TopTexts(), std::vector<std::string>{"Print the results of Anna?"});
+    AnswerYes();
+    ExpectMessage("Sent to the printer:", "Anna");
+    const std::string printed = HostLog();
+    EXPECT_EQ(printed.substr(0, printed.find('\n', printed.find("09:30"))),
+              "text|Anna|1\n  Date : 01/03/2026 - 10:00:00\n  Helicopter\n  Objects = 3\n"
+              "  Errors = 0\n  Exercise passed\n  Magnet\n  Objects = 5\n  Errors = 3\n"
+              "  Exercise not passed\n  Date : 02/03/2026 - 09:30:00");
+    EXPECT_NE(printed.find("\nbitmap|Anna|760x420|1\n"), std::string::npos);
+
+    // No answer, no printing.
+    ChooseLine(kPrint);
+    PickUser(1);
+    Key('n');
+    Drain();
+    Turn(At(0, 0));
+    EXPECT_EQ(HostLog(), printed);
+
+    {
+        const test::EnvVar fail("PELZO_HOST_STUB_FAIL", "1");
+        ChooseLine(kPrint);
+        PickUser(1);
+        AnswerYes();
+        ExpectMessage("Printing did not work (is a printer set up?) for:", "Anna");
+    }
+    Menu().PopDialog();
+    OpenArchive(MissingHost());
+    ChooseLine(kPrint);
+    PickUser(2);
+    AnswerYes();
+    ExpectMessage("Printing did not work (is a printer set up?) for:", "Bruno");
+}
+
+TEST_F(ArchiveDialogTest, SavingWritesTextAndTableNamedAfterTheChild) {
+    OpenArchive();
+    ChooseLine(kSave);
+    PickUser(1);
+    ExpectMessage("Results saved as text and as a table (CSV) in:", DataDir().string());
+    EXPECT_EQ(ReadText(DataDir() / "Anna.csv"),
+              "Date,Time,Character,Exercise,Objects,Errors\r\n"
+              "01/03/2026,10:00:00,Helicopter,1,3,0\r\n01/03/2026,10:00:00,Magnet,2,5,3\r\n"
+              "02/03/2026,09:30:00,Elevator,1,4,2\r\n");
+    EXPECT_EQ(ReadText(DataDir() / "Anna.txt").substr(0, 29), "Date : 01/03/2026 - 10:00:00\n");
+
+    std::filesystem::create_directories(DataDir() / "Bruno.txt");
+    ChooseLine(kSave);
+    PickUser(2);
+    ExpectMessage("The results could not be saved for:", "Bruno");
+}
+
+TEST_F(ArchiveDialogTest, TheChartShowsEveryExerciseAndPrintsWithTheText) {
+    OpenArchive();
+    ChooseLine(kChart);
+    PickUser(1);
+    auto* chart = TopAs<TChartDialog>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->Chart()->ShownExercises(), 3);
+    // A passed exercise without errors is green, a failed one red.
+    const TResultsChart& view = *chart->Chart();
+    int green = 0, red = 0;
+    for (int y = view.top; y <= view.bottom; ++y)
+        for (int x = view.left; x <= view.right; ++x) {
+            green += Pixel(x, y) == Screen().MapColour(26);
+            red += Pixel(x, y) == Screen().MapColour(8);
+        }
+    EXPECT_GT(green, 0);
+    EXPECT_GT(red, 100);
+
+    Key('p');
+    Drain();
+    ExpectMessage("Sent to the printer:", "Anna");
+    EXPECT_EQ(HostLog().substr(0, 13), "text|Anna|1\n ");
+    EXPECT_NE(HostLog().find("bitmap|Anna|760x420|1"), std::string::npos);
+}
+
+TEST_F(ArchiveDialogTest, DeletingRemovesOnlyThatChildsResults) {
+    OpenArchive();
+    ChooseLine(kDelete);
+    PickUser(1);
+    EXPECT_EQ(TopTexts(), std::vector<std::string>{"Delete all results of Anna?"});
+    AnswerYes();
+    ExpectMessage("Results deleted:", "Anna");
+    ResultsLogBuilder brunoOnly;
+    brunoOnly.Game(2, "01/03/2026", "11:00:00", {{1, 4, 1}});
+    EXPECT_EQ(test::ReadBytes(DataDir() / "DATA" / "USERS.DAT"), brunoOnly.Bytes());
+    EXPECT_EQ(Registry()->Names().size(), 3u);
+
+    // Now Anna has nothing left to show.
+    ChooseLine(kDelete);
+    PickUser(1);
+    ExpectMessage("Notice", "There are no results for this child yet.");
+}
+
+TEST_F(ArchiveDialogTest, AChildWithoutResultsGetsAMessageForEveryLine) {
+    auto* archive = OpenArchive(StubHost(), [](TMenuContext&, std::string_view, std::string_view) {
+        ADD_FAILURE() << "nothing to view";
+    });
+    for (const int line : {kView, kPrint, kSave, kChart, kDelete}) {
+        ChooseLine(line);
+        PickUser(3);
+        ExpectMessage("Notice", "There are no results for this child yet.");
+        EXPECT_EQ(Top(), archive) << "line " << line;
+    }
+    EXPECT_EQ(HostLog(), "");
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "Carla.csv"));
+}
+
+TEST_F(ArchiveDialogTest, TheExportFileGoesWhenTheArchiveCloses) {
+    OpenArchive();
+    ChooseLine(kChart);
+    PickUser(2);
+    EXPECT_TRUE(std::filesystem::exists(ExportFile()));
+    Key(key::Escape); // closes the chart
+    Drain();
+    Menu().PopDialog();
+    EXPECT_FALSE(std::filesystem::exists(ExportFile()));
+}
+
+TEST_F(ArchiveDialogTest, WithoutChildrenNoChooserOpens) {
+    std::filesystem::remove(DataDir() / "DATA" / "USERS.ZRN");
+    auto* archive = OpenArchive();
+    ChooseLine(kChart);
+    ExpectMessage("Notice", "There are no saved profiles yet.");
+    EXPECT_EQ(Top(), archive);
+}
+
+} // namespace
+} // namespace pelzo
