@@ -1,6 +1,6 @@
 #include "users/ResultsFormatter.h"
 
-#include "users/TDataFile.h"
+#include "users/TResultsLogFile.h"
 #include "base/TStringTable.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "users/TResultsHistory.h"
 
 #include "base/Latin1.h"
-#include "users/TDataFile.h"
+#include "users/TResultsLogFile.h"
 #include "base/TStringTable.h"
 #include "users/ResultsFormatter.h"
 
