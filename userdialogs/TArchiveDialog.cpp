@@ -40,8 +40,8 @@ struct ArchiveLine {
     int command;
 };
 constexpr ArchiveLine kLines[] = {
-    {1, cmViewResults},   {2, cmPrintResults},  {4, cmExportResults},
-    {5, cmChartResults},  {3, cmDeleteResults},
+    {1, cmViewResults},  {2, cmPrintResults},  {4, cmExportResults},
+    {5, cmChartResults}, {3, cmDeleteResults},
 };
 constexpr int kLineCount = static_cast<int>(std::size(kLines));
 
@@ -95,9 +95,8 @@ void TArchiveDialog::HandleEvent(TEvent& event) {
     case cmChartResults:
         if (event.command == cmViewResults && !m_browser)
             break;
-        m_pending = ChooseUser(*this, Text(CaptionOf(event.command)), m_chosenName)
-                        ? event.command
-                        : 0;
+        m_pending =
+            ChooseUser(*this, Text(CaptionOf(event.command)), m_chosenName) ? event.command : 0;
         break;
     default:
         break;

@@ -25,8 +25,8 @@ class TArchiveDialog final : public TDialog {
 public:
     // Shows a text file (a stored path) in the mini browser, captioned with
     // the child's name. Without one, viewing is not offered.
-    using Browser = std::function<void(TMenuContext& menu, std::string_view title,
-                                       std::string_view path)>;
+    using Browser =
+        std::function<void(TMenuContext& menu, std::string_view title, std::string_view path)>;
 
     explicit TArchiveDialog(THostLibrary host = THostLibrary::InProgramFolder(),
                             Browser browser = {});

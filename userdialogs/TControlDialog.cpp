@@ -47,8 +47,8 @@ std::unique_ptr<TItemNode> KindItems(bool fifthKind) {
 std::unique_ptr<TItemNode> PortItems() {
     std::unique_ptr<TItemNode> items;
     for (int port = kPortCount; port >= 1; --port)
-        items = NewItem(std::string(Text(20)) + "~" + std::to_string(port) + "~", -1,
-                        std::move(items));
+        items =
+            NewItem(std::string(Text(20)) + "~" + std::to_string(port) + "~", -1, std::move(items));
     return items;
 }
 
@@ -61,36 +61,35 @@ TControlDialog::TControlDialog(TDeviceSettings& settings, HelpBrowser help, Devi
     m_choice = directKind && settings.direct != 0 ? kDirectChoice : settings.scanMode;
 
     auto* enabled = PlaceControl<TCheckBoxes>(*this, 20, 20, 280, 70, "", 0U, &settings.enabled,
-                                                  NewItem(Text(1), -1));
+                                              NewItem(Text(1), -1));
     auto* helpButton =
         PlaceControl<TTextButton>(*this, -270, 25, -170, 65, Text(30), key::F1, cmDeviceHelp, 3U);
-    auto* testButton =
-        PlaceControl<TTextButton>(*this, -150, 25, -50, 65, Text(31), key::F1 + 1, cmTestDevice, 3U);
+    auto* testButton = PlaceControl<TTextButton>(*this, -150, 25, -50, 65, Text(31), key::F1 + 1,
+                                                 cmTestDevice, 3U);
     if (!m_help)
         helpButton->state &= ~sfEnabled;
     if (!m_test)
         testButton->state &= ~sfEnabled;
-    m_parts[kKinds] = PlaceControl<TRadioButtons>(*this, 15, 90, 195, 250, "", 0U,
-                                                      AsChoice(settings.kind),
-                                                      KindItems(settings.fifthKind != 0));
-    m_parts[kScanning] = PlaceControl<TRadioButtons>(*this, 
-        205, 90, 425, 250, "", 0U, &m_choice,
+    m_parts[kKinds] =
+        PlaceControl<TRadioButtons>(*this, 15, 90, 195, 250, "", 0U, AsChoice(settings.kind),
+                                    KindItems(settings.fifthKind != 0));
+    m_parts[kScanning] = PlaceControl<TRadioButtons>(
+        *this, 205, 90, 425, 250, "", 0U, &m_choice,
         NewItem(Text(2), -1, NewItem(Text(3), -1, NewItem(Text(4), -1))));
     m_parts[kPorts] = PlaceControl<TRadioButtons>(*this, -125, 90, -15, 250, "", 0U,
-                                                      AsChoice(settings.port), PortItems());
-    m_parts[kAcceptanceTitle] =
-        PlaceControl<TStaticText>(*this, 20, 260, -120, 300, Text(5), 3U);
-    auto* acceptance = PlaceControl<TAnalogSel>(*this, 
-        140, 300, -240, 320, 0U, &settings.setting1, TDeviceSettings::kMinAcceptance,
-        TDeviceSettings::kMaxAcceptance, 1);
+                                                  AsChoice(settings.port), PortItems());
+    m_parts[kAcceptanceTitle] = PlaceControl<TStaticText>(*this, 20, 260, -120, 300, Text(5), 3U);
+    auto* acceptance = PlaceControl<TAnalogSel>(*this, 140, 300, -240, 320, 0U, &settings.setting1,
+                                                TDeviceSettings::kMinAcceptance,
+                                                TDeviceSettings::kMaxAcceptance, 1);
     m_parts[kAcceptanceLabel] =
         PlaceControl<TLabel>(*this, 20, 300, 120, 320, Text(6), -1, acceptance, 2U);
     m_parts[kAcceptance] = acceptance;
     m_parts[kAcceptanceUnit] = PlaceControl<TStaticText>(*this, -180, 300, -20, 320, Text(9), 2U);
     m_parts[kIntervalTitle] = PlaceControl<TStaticText>(*this, 20, 320, -120, 360, Text(7), 3U);
-    auto* interval = PlaceControl<TAnalogSel>(*this, 
-        140, 360, -240, 380, 0U, &settings.setting2, TDeviceSettings::kMinScanInterval,
-        TDeviceSettings::kMaxScanInterval, 5);
+    auto* interval = PlaceControl<TAnalogSel>(*this, 140, 360, -240, 380, 0U, &settings.setting2,
+                                              TDeviceSettings::kMinScanInterval,
+                                              TDeviceSettings::kMaxScanInterval, 5);
     m_parts[kIntervalLabel] =
         PlaceControl<TLabel>(*this, 20, 360, 120, 380, Text(8), -1, interval, 2U);
     m_parts[kInterval] = interval;
@@ -132,8 +131,10 @@ void TControlDialog::Idle() {
         }
         const auto deviceKind = static_cast<std::int32_t>(m_settings.kind);
         if (enabled != 0 && deviceKind != m_shownKind) {
-            const bool directKind = deviceKind >= 1 && deviceKind <= static_cast<std::int32_t>(kLastDirectKind);
-            static_cast<TCustomSelector*>(m_parts[kScanning])->EnableItem(kDirectChoice, directKind);
+            const bool directKind =
+                deviceKind >= 1 && deviceKind <= static_cast<std::int32_t>(kLastDirectKind);
+            static_cast<TCustomSelector*>(m_parts[kScanning])
+                ->EnableItem(kDirectChoice, directKind);
             if (!directKind && m_choice == kDirectChoice)
                 m_choice = 1;
             ShowParts(kScanning, kScanning, deviceKind != static_cast<std::int32_t>(kNoSourceKind));

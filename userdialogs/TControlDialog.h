@@ -32,8 +32,7 @@ public:
 
     // `settings` is borrowed (the current profile's). Help and the test are
     // offered only when given.
-    explicit TControlDialog(TDeviceSettings& settings, HelpBrowser help = {},
-                            DeviceTest test = {});
+    explicit TControlDialog(TDeviceSettings& settings, HelpBrowser help = {}, DeviceTest test = {});
     ~TControlDialog() override;
 
     void HandleEvent(TEvent& event) override;

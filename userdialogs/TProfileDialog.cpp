@@ -1,6 +1,5 @@
 #include "userdialogs/TProfileDialog.h"
 
-#include "users/TDataFile.h"
 #include "base/TStringTable.h"
 #include "core/Scale.h"
 #include "core/TEvent.h"
@@ -8,6 +7,7 @@
 #include "userdialogs/UserCommands.h"
 #include "userdialogs/UserDialogParts.h"
 #include "users/CurrentProfile.h"
+#include "users/TDataFile.h"
 
 #include <cstring>
 

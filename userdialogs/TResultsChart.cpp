@@ -48,8 +48,7 @@ PlotArea PlotOf(const TView& view, int lineHeight, int labelWidth) {
 
 TResultsChart::TResultsChart(int x1, int y1, int x2, int y2, std::string_view name,
                              std::vector<ExerciseResult> exercises)
-    : TView(x1, y1, x2, y2, 0),
-      m_title(std::string(GetText(9, 68)) + " " + std::string(name)),
+    : TView(x1, y1, x2, y2, 0), m_title(std::string(GetText(9, 68)) + " " + std::string(name)),
       m_exercises(std::move(exercises)) {
     state &= ~(sfSelectable | sfFramed);
 }

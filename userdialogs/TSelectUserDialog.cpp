@@ -25,8 +25,8 @@ TSelectUserDialog::TSelectUserDialog(int x1, int y1, int x2, int y2, std::string
     Insert(std::make_unique<TStaticText>(title.x1, title.y1, title.x2, title.y2, plain,
                                          tfCentred | tfVCentred));
     const Rect list = RelativeRect(ScaleLen(20), ScaleLen(60), -ScaleLen(20), -ScaleLen(80));
-    auto* listBox = Insert(std::make_unique<TListBox>(list.x1, list.y1, list.x2, list.y2, 0,
-                                                      &m_selection, &m_names));
+    auto* listBox = Insert(
+        std::make_unique<TListBox>(list.x1, list.y1, list.x2, list.y2, 0, &m_selection, &m_names));
     const int centre = (left + right) / 2;
     const Rect ok = RelativeRect(0, -ScaleLen(60), 0, -ScaleLen(20));
     Insert(std::make_unique<TTextButton>(centre - ScaleLen(100), ok.y1,

@@ -17,8 +17,8 @@ class TSelectUserDialog final : public TDialog {
 public:
     // `result` is borrowed and must outlive the dialog; it is written only
     // when a name is chosen. The caption is shown without its "~" markers.
-    TSelectUserDialog(int x1, int y1, int x2, int y2, std::string_view caption,
-                      std::string& result, const std::vector<std::string>& names);
+    TSelectUserDialog(int x1, int y1, int x2, int y2, std::string_view caption, std::string& result,
+                      const std::vector<std::string>& names);
 
     void HandleEvent(TEvent& event) override;
 

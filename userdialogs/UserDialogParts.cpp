@@ -1,6 +1,5 @@
 #include "userdialogs/UserDialogParts.h"
 
-#include "users/TDataFile.h"
 #include "base/TStringTable.h"
 #include "core/Scale.h"
 #include "gui/TDialog.h"
@@ -9,6 +8,7 @@
 #include "gui/TQueryDialog.h"
 #include "userdialogs/TSelectUserDialog.h"
 #include "users/CurrentProfile.h"
+#include "users/TDataFile.h"
 
 #include <string>
 
@@ -35,8 +35,7 @@ void ShowMessage(TDialog& owner, std::string_view title, std::string_view messag
                                                          title, message, 0));
 }
 
-void AskAbout(TDialog& owner, std::string_view stem, std::string_view name,
-              std::uint8_t& answer) {
+void AskAbout(TDialog& owner, std::string_view stem, std::string_view name, std::uint8_t& answer) {
     answer = 0;
     const std::string question = std::string(stem) + " " + std::string(name) + "?";
     owner.OpenSubDialog(std::make_unique<TQueryDialog>(ScaleLen(kCentreX), ScaleLen(kCentreY),

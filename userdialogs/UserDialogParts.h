@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pelzo {
 
@@ -33,8 +33,7 @@ void InsertMenuLine(TDialog& dialog, int i, std::string_view text, int command);
 // A message dialog centred on the screen over `owner`.
 void ShowMessage(TDialog& owner, std::string_view title, std::string_view message);
 // The question "<stem> <name>?"; the answer (1 yes, 0 no) lands in `answer`.
-void AskAbout(TDialog& owner, std::string_view stem, std::string_view name,
-              std::uint8_t& answer);
+void AskAbout(TDialog& owner, std::string_view stem, std::string_view name, std::uint8_t& answer);
 
 // Opens the user chooser captioned `caption` over `owner` when the registry
 // holds a child, else says there is none. True when the chooser opened;

@@ -1,8 +1,8 @@
 #include "users/ResultsExport.h"
 
 #include "base/FileAccess.h"
-#include "users/DataFolderFile.h"
 #include "base/Latin1.h"
+#include "users/DataFolderFile.h"
 #include "users/ResultsFormatter.h"
 
 namespace pelzo {
@@ -66,7 +66,8 @@ bool SaveResultsFiles(const ResultsExport& results, std::string_view name,
     const std::string csv = results.history.CsvText();
     const bool textSaved =
         ReplaceFileAtomically(folder / ResultsFileName(name, ".txt"), AsBytes(utf8));
-    const bool csvSaved = ReplaceFileAtomically(folder / ResultsFileName(name, ".csv"), AsBytes(csv));
+    const bool csvSaved =
+        ReplaceFileAtomically(folder / ResultsFileName(name, ".csv"), AsBytes(csv));
     return textSaved && csvSaved;
 }
 

@@ -1,7 +1,7 @@
 #include "users/ResultsFormatter.h"
 
-#include "users/TResultsLogFile.h"
 #include "base/TStringTable.h"
+#include "users/TResultsLogFile.h"
 
 #include <algorithm>
 #include <cstring>

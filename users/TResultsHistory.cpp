@@ -1,9 +1,9 @@
 #include "users/TResultsHistory.h"
 
 #include "base/Latin1.h"
-#include "users/TResultsLogFile.h"
 #include "base/TStringTable.h"
 #include "users/ResultsFormatter.h"
+#include "users/TResultsLogFile.h"
 
 namespace pelzo {
 

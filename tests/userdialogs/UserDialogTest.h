@@ -45,7 +45,9 @@ protected:
     template <typename T> [[nodiscard]] T* TopAs() { return dynamic_cast<T*>(Top()); }
 
     // Clicks the middle of a dialog's child view.
-    void ClickView(const TView& view) { Click((view.left + view.right) / 2, (view.top + view.bottom) / 2); }
+    void ClickView(const TView& view) {
+        Click((view.left + view.right) / 2, (view.top + view.bottom) / 2);
+    }
     // Clicks menu line i (from 1) of the top dialog.
     void ChooseLine(int i) {
         auto* dialog = dynamic_cast<TGroup*>(Top());

@@ -23,7 +23,8 @@ protected:
         m_log.WriteTo(DataDir());
     }
 
-    TArchiveDialog* OpenArchive(THostLibrary host = StubHost(), TArchiveDialog::Browser browser = {}) {
+    TArchiveDialog* OpenArchive(THostLibrary host = StubHost(),
+                                TArchiveDialog::Browser browser = {}) {
         return Push(std::make_unique<TArchiveDialog>(std::move(host), std::move(browser)));
     }
     void AnswerYes() {
@@ -54,7 +55,8 @@ TEST_F(ArchiveDialogTest, ViewingShowsTheChildsTextInTheBrowserAndOnlyWithOne) {
     EXPECT_EQ(TopTexts(), std::vector<std::string>{"View results"});
     PickUser(2);
     EXPECT_EQ(caption, "Bruno");
-    EXPECT_EQ(page, "Date : 01/03/2026 - 11:00:00\nUFO\nObjects = 4\nErrors = 1\nExercise passed\n");
+    EXPECT_EQ(page,
+              "Date : 01/03/2026 - 11:00:00\nUFO\nObjects = 4\nErrors = 1\nExercise passed\n");
 }
 
 TEST_F(ArchiveDialogTest, PrintingSendsTheTextAndTheChartAndReportsAFailure) {

@@ -14,8 +14,10 @@ using Part = TControlDialog::Part;
 
 class ControlDialogTest : public test::UserDialogTest {
 protected:
-    TControlDialog* Open(TControlDialog::HelpBrowser help = {}, TControlDialog::DeviceTest test = {}) {
-        auto* dialog = Push(std::make_unique<TControlDialog>(m_settings, std::move(help), std::move(test)));
+    TControlDialog* Open(TControlDialog::HelpBrowser help = {},
+                         TControlDialog::DeviceTest test = {}) {
+        auto* dialog =
+            Push(std::make_unique<TControlDialog>(m_settings, std::move(help), std::move(test)));
         Turn(At(0, 0));
         return dialog;
     }
@@ -94,9 +96,10 @@ TEST_F(ControlDialogTest, ControlsThatDoNotApplyAreHidden) {
 
     Press('u');
     // Direct control: no scanning interval, no port for a keyboard.
-    EXPECT_EQ(Shown(dialog), (std::vector<int>{Part::kKinds, Part::kScanning, Part::kAcceptanceTitle,
-                                               Part::kAcceptanceLabel, Part::kAcceptance,
-                                               Part::kAcceptanceUnit, Part::kTestButton}));
+    EXPECT_EQ(Shown(dialog),
+              (std::vector<int>{Part::kKinds, Part::kScanning, Part::kAcceptanceTitle,
+                                Part::kAcceptanceLabel, Part::kAcceptance, Part::kAcceptanceUnit,
+                                Part::kTestButton}));
     // A switch box has no direction inputs: the third choice goes, the first
     // takes its place, and the port and the interval show.
     Press('s');

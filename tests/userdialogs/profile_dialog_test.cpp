@@ -101,7 +101,8 @@ TEST_F(ProfileDialogTest, WithoutStoredProfilesNoChooserOpens) {
 TEST_F(ProfileDialogTest, DeletingRemovesTheProfileWithItsResultsOnly) {
     test::RegisterChildren(DataDir(), {"Anna", "Bruno"});
     ResultsLogBuilder log;
-    log.Game(1, "01/03/2026", "10:00:00", {{0, 3, 1}}).Game(2, "01/03/2026", "11:00:00", {{1, 4, 0}});
+    log.Game(1, "01/03/2026", "10:00:00", {{0, 3, 1}})
+        .Game(2, "01/03/2026", "11:00:00", {{1, 4, 0}});
     log.WriteTo(DataDir());
     SetName("Anna"); // the current profile is the one deleted
     currentProfile.music = 0;
@@ -135,7 +136,8 @@ TEST_F(ProfileDialogTest, DeletingRemovesTheProfileWithItsResultsOnly) {
 TEST_F(ProfileDialogTest, AProfileWhoseResultsCannotBeRemovedIsKept) {
     test::RegisterChildren(DataDir(), {"Anna", "Bruno"});
     ResultsLogBuilder log;
-    log.Game(1, "01/03/2026", "10:00:00", {{0, 3, 1}}).Game(2, "01/03/2026", "11:00:00", {{1, 4, 0}});
+    log.Game(1, "01/03/2026", "10:00:00", {{0, 3, 1}})
+        .Game(2, "01/03/2026", "11:00:00", {{1, 4, 0}});
     log.WriteTo(DataDir());
     const auto logBefore = test::ReadBytes(DataDir() / "DATA" / "USERS.DAT");
     OpenMenu();

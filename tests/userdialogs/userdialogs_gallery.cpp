@@ -44,7 +44,8 @@ public:
         : m_screen(screen), m_folder(std::move(folder)), m_language(std::move(language)) {}
 
     bool Save(const char* name) {
-        const std::string path = (m_folder / (std::string(name) + "-" + m_language + ".png")).string();
+        const std::string path =
+            (m_folder / (std::string(name) + "-" + m_language + ".png")).string();
         if (!m_screen.SavePng(path)) {
             std::fprintf(stderr, "userdialogs_gallery: cannot write %s\n", path.c_str());
             return false;
@@ -111,10 +112,11 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
         ok = gallery.Save("results-archive") && ok;
         const auto registry = OpenProfileRegistry();
         const ResultsExport results = ExportResults(*registry, "Anna");
-        menu.PushDialog(std::make_unique<TChartDialog>("Anna", results, THostLibrary::InProgramFolder()));
+        menu.PushDialog(
+            std::make_unique<TChartDialog>("Anna", results, THostLibrary::InProgramFolder()));
         ok = gallery.Save("results-chart") && ok;
-        menu.PushDialog(std::make_unique<TMessageDialog>(ScaleLen(320), ScaleLen(240), GetText(9, 63),
-                                                         data.Path().string(), 0));
+        menu.PushDialog(std::make_unique<TMessageDialog>(ScaleLen(320), ScaleLen(240),
+                                                         GetText(9, 63), data.Path().string(), 0));
         ok = gallery.Save("results-saved") && ok;
     }
     {

@@ -4,9 +4,9 @@
 // damaged disk might leave them, plus a registry of children to go with it.
 
 #include "base/ByteWriter.h"
-#include "users/TDataFile.h"
 #include "base/TStringTable.h"
 #include "tests/users/UsersTestSupport.h"
+#include "users/TDataFile.h"
 #include "users/TProfileSettings.h"
 
 #include <cstring>

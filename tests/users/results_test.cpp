@@ -36,9 +36,9 @@ TEST_F(ResultsTest, EveryRecordCodeBecomesItsLine) {
         std::optional<std::string> text;
     };
     const auto number = [](std::uint32_t v) {
-        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                                         static_cast<std::uint8_t>(v >> 16),
-                                         static_cast<std::uint8_t>(v >> 24)};
+        return std::vector<std::uint8_t>{
+            static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
     };
     const std::vector<Case> cases = {
         {0, {}, " - stopped before the end\n\n"},
@@ -74,7 +74,7 @@ TEST_F(ResultsTest, TheExportHoldsOnlyTheChildsGamesAndSkipsShortRecords) {
     ResultsLogBuilder log;
     log.Game(1, "01/03/2026", "10:00:00", {{0, 3, 0}, {3, 5, 3}})
         .Game(2, "01/03/2026", "11:00:00", {{1, 4, 1}})
-        .Word(0) // filler
+        .Word(0)                                       // filler
         .Record(1, 5, std::vector<std::uint8_t>{7, 0}) // an object count cut to two bytes
         .Game(1, "02/03/2026", "09:30:00", {{2, 4, 2}, {4, 6, -1}});
     log.WriteTo(m_dir.Path());
@@ -148,7 +148,7 @@ TEST_F(ResultsTest, TheCsvHasOneRowPerExerciseInUtf8) {
 
 TEST_F(ResultsTest, SavedFilesAreNamedAfterTheChildInsideTheFolder) {
     const std::pair<std::string, std::string> names[] = {
-        {"Anna", "Anna.csv"},       {"Mir\xf2", "Mir\xc3\xb2.csv"}, {"../x", "_.._x.csv"},
+        {"Anna", "Anna.csv"},        {"Mir\xf2", "Mir\xc3\xb2.csv"}, {"../x", "_.._x.csv"},
         {".hidden", "_.hidden.csv"}, {"a\\b\nc", "a_b_c.csv"},       {"", "_.csv"},
     };
     for (const auto& [name, file] : names)
