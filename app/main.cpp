@@ -6,7 +6,7 @@
 #include "core/TApp.h"
 #include "core/TClock.h"
 #include "devices/TSerialPort.h"
-#include "game/TPlayAgainContext.h"
+#include "game/session/TPlayAgainContext.h"
 #include "sound/TSoundSystem.h"
 #include "users/CurrentProfile.h"
 

@@ -3,7 +3,7 @@
 
 #include "base/TJoinFile.h"
 #include "core/TTimeSource.h"
-#include "game/THeliMover.h"
+#include "game/carriers/helicopter/THeliMover.h"
 #include "graphics/TScreen.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +24,8 @@ void BM_HelicopterStep(benchmark::State& state) {
     TFakeTimeSource* time = source.get();
     SetTimeSource(std::move(source));
     {
-        THeliMover mover;
+        TCarrierPictures pictures;
+        THeliMover mover(pictures);
         mover.lines.assign(6, "missing.png");
         mover.objectCount = 6;
         mover.placeCount = 6;

@@ -6,8 +6,8 @@
 
 #include "core/CommandQueue.h"
 #include "core/MainLoop.h"
-#include "game/MoverRules.h"
-#include "game/TPelzoGameContext.h"
+#include "game/movers/MoverRules.h"
+#include "game/session/TPelzoGameContext.h"
 #include "users/CurrentProfile.h"
 
 #include "GameFolders.h"

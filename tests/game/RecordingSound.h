@@ -2,7 +2,7 @@
 
 // A sound output that records what a mover plays; Busy is set by the test.
 
-#include "game/TSoundOutput.h"
+#include "game/movers/TSoundOutput.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,8 +4,8 @@
 // fixed reach, so the behaviour the movers share can be driven without a
 // carrier of the game.
 
-#include "game/THorizMover.h"
-#include "game/TVertMover.h"
+#include "game/movers/THorizMover.h"
+#include "game/movers/TVertMover.h"
 #include "graphics/TScreen.h"
 
 #include <array>
@@ -19,9 +19,16 @@ inline constexpr int kCarrierW = 60;
 inline constexpr int kCarrierH = 40;
 inline constexpr int kReachDepth = 50;
 
+// The picture store of the test movers: they only take the scan markers
+// from it, and one store for the whole test program is enough.
+inline TCarrierPictures& TestPictures() {
+    static TCarrierPictures pictures;
+    return pictures;
+}
+
 template <typename Base> class TTestMover final : public Base {
 public:
-    explicit TTestMover(std::vector<int> sizes) : m_sizes(std::move(sizes)) {
+    explicit TTestMover(std::vector<int> sizes) : Base(TestPictures()), m_sizes(std::move(sizes)) {
         this->objectCount = static_cast<int>(m_sizes.size());
         this->placeCount = this->objectCount;
     }

@@ -1,6 +1,6 @@
-#include "game/TActor.h"
-#include "game/TActorList.h"
-#include "game/TMainActor.h"
+#include "game/actors/TActor.h"
+#include "game/actors/TActorList.h"
+#include "game/actors/TMainActor.h"
 
 #include "graphics/TScreen.h"
 

@@ -1,7 +1,7 @@
 // The demonstration film, driven through the real main loop on a fake clock:
 // each turn lets a little more than one film tick pass.
 
-#include "game/TPelzDemoContext.h"
+#include "game/demo/TPelzDemoContext.h"
 
 #include "base/Random.h"
 #include "base/TArchiveWriter.h"
@@ -9,8 +9,8 @@
 #include "core/MainLoop.h"
 #include "core/TClock.h"
 #include "core/TEvent.h"
-#include "game/TObjDemo.h"
-#include "game/TPelzoContext.h"
+#include "game/demo/TObjDemo.h"
+#include "game/session/TPelzoContext.h"
 #include "users/CurrentProfile.h"
 
 #include "FrameFolders.h"
@@ -101,7 +101,7 @@ protected:
     }
 
     TPelzDemoContext& Start(int kind, int objects) {
-        auto demo = TPelzDemoContext::Create(kind, objects, sound);
+        auto demo = TPelzDemoContext::Create(static_cast<CarrierKind>(kind), objects, sound);
         EXPECT_NE(demo, nullptr);
         film = demo.get();
         SetInner(root, std::move(demo));
@@ -148,12 +148,12 @@ TEST_F(Demo, CountsAndKinds) {
     const Case cases[] = {{0, 4, 4}, {1, 6, 6}, {2, 9, 6}, {4, 1, 2}, {4, 0, 2},
                           {3, 6, 3}, {3, 2, 3}, {5, 6, 4}, {5, 3, 4}};
     for (const Case& c : cases) {
-        EXPECT_EQ(TPelzDemoContext::ObjectCount(c.kind, c.objects), c.count)
-            << c.kind << " " << c.objects;
+        EXPECT_EQ(Start(c.kind, c.objects).Count(), c.count) << c.kind << " " << c.objects;
     }
-    EXPECT_EQ(TPelzDemoContext::Create(-1, 3, sound), nullptr);
-    EXPECT_EQ(TPelzDemoContext::Create(6, 3, sound), nullptr);
-    EXPECT_NE(MakeDemo(5, 3), nullptr);
+    // Every carrier has a film.
+    for (int kind = 0; kind < kCarrierKinds; ++kind) {
+        EXPECT_NE(MakeDemo(static_cast<CarrierKind>(kind), 3), nullptr) << kind;
+    }
     // The game shows it before its exercises.
     EXPECT_TRUE(ProgramSequenceServices().makeDemo);
 }
@@ -374,7 +374,7 @@ TEST_F(Demo, TheFilmEndsOnceWhenSpaceComesWithItsLastTick) {
 }
 
 TEST_F(Demo, AFilmOutsideAChainStopsTicking) {
-    auto demo = TPelzDemoContext::Create(2, 3, sound);
+    auto demo = TPelzDemoContext::Create(CarrierKind::Elevator, 3, sound);
     EnterContext(*demo);
     TEvent event;
     for (int i = 0; i < 200 && !demo->Finished(); ++i) {

@@ -1,7 +1,7 @@
-#include "game/MoverFactory.h"
-#include "game/TPelzoGameContext.h"
-#include "game/TPlayAgainContext.h"
-#include "game/TWantExitContext.h"
+#include "game/carriers/CarrierTable.h"
+#include "game/session/TPelzoGameContext.h"
+#include "game/session/TPlayAgainContext.h"
+#include "game/session/TWantExitContext.h"
 
 #include "base/FileAccess.h"
 #include "base/TStringTable.h"

@@ -3,7 +3,7 @@
 // program folder has not been built. The PNG files go to PELZO_FRAMES_DIR
 // when it is set (to look at them), else into the test's temporary folder.
 
-#include "game/THeliMover.h"
+#include "game/carriers/helicopter/THeliMover.h"
 
 #include "base/TJoinFile.h"
 #include "core/CommandQueue.h"
@@ -62,11 +62,12 @@ protected:
     std::filesystem::path frames;
     TFakeTimeSource* time = nullptr;
     test::TRecordingSound sound;
+    TCarrierPictures pictures;
     std::unique_ptr<THeliMover> mover;
 };
 
 TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
-    mover = std::make_unique<THeliMover>();
+    mover = std::make_unique<THeliMover>(pictures);
     mover->SetSoundOutput(sound);
     mover->SetInputMode(InputMode::Keys);
     mover->lines.assign(4, "immagini\\mela.png");

@@ -1,4 +1,4 @@
-#include "game/THeliMover.h"
+#include "game/carriers/helicopter/THeliMover.h"
 
 #include "base/Random.h"
 #include "core/CommandQueue.h"
@@ -7,7 +7,7 @@
 #include "core/TClock.h"
 #include "core/TEvent.h"
 #include "core/TTimeSource.h"
-#include "game/MoverFactory.h"
+#include "game/carriers/CarrierTable.h"
 
 #include "GameFolders.h"
 #include "PostedCommands.h"
@@ -53,7 +53,7 @@ protected:
         time = source.get();
         SetTimeSource(std::move(source));
         SeedRandom(3);
-        mover = std::make_unique<THeliMover>();
+        mover = std::make_unique<THeliMover>(pictures);
         mover->SetSoundOutput(sound);
         mover->SetInputMode(InputMode::Keys);
         mover->lines = {"a.png", "a.png", "a.png", "a.png"};
@@ -130,15 +130,17 @@ protected:
 
     TFakeTimeSource* time = nullptr;
     TRecordingSound sound;
+    TCarrierPictures pictures;
     std::unique_ptr<THeliMover> mover;
     // The command of every turn's event.
     std::vector<int> delivered;
 };
 
 TEST_F(Helicopter, TheTableGivesTheHelicopterForKindZero) {
-    const std::unique_ptr<TMover> made = MakeMover(0);
+    const std::unique_ptr<TMover> made = MakeMover(CarrierKind::Helicopter, pictures);
     ASSERT_NE(dynamic_cast<THeliMover*>(made.get()), nullptr);
-    EXPECT_EQ(made->kind, 0);
+    EXPECT_EQ(made->kind, CarrierKind::Helicopter);
+    EXPECT_EQ(made->soundGroup, 1);
     EXPECT_EQ(made->instructionId, 2);
 }
 
@@ -431,7 +433,7 @@ TEST_F(Helicopter, TwoSwitchesAloneSolveTheExerciseThroughTheScanMarker) {
 }
 
 TEST_F(Helicopter, ParachuteStopsDriftingAtTheRightEdgeAndLands) {
-    TPara para(820, 100); // a crash at the very edge
+    TPara para(820, 100, pictures); // a crash at the very edge
     int landedAt = -1;
     int stoppedX = -1;
     std::vector<std::pair<int, int>> early;

@@ -7,7 +7,7 @@
 // the end reaches the sequence once.
 // PELZO_MONKEY_SEEDS and PELZO_MONKEY_FIRST choose other seeds for a longer hunt.
 
-#include "game/THeliMover.h"
+#include "game/carriers/helicopter/THeliMover.h"
 
 #include "base/Random.h"
 #include "core/CommandQueue.h"
@@ -65,7 +65,7 @@ protected:
         const int count = Pick(5) + 2;
         currentProfile.keepEnds = Pick(2);
         if (kind == Kind::Helicopter) {
-            mover = std::make_unique<THeliMover>();
+            mover = std::make_unique<THeliMover>(test::TestPictures());
             mover->lines.assign(static_cast<std::size_t>(count), "a.png");
         } else {
             std::vector<int> sizes;

@@ -1,5 +1,5 @@
-#include "game/MoverRules.h"
-#include "game/TListOrder.h"
+#include "game/movers/MoverRules.h"
+#include "game/session/TListOrder.h"
 
 #include "base/Random.h"
 #include "core/Commands.h"

@@ -1,5 +1,5 @@
-#include "game/THorizMover.h"
-#include "game/TVertMover.h"
+#include "game/movers/THorizMover.h"
+#include "game/movers/TVertMover.h"
 
 #include "base/Random.h"
 #include "core/CommandQueue.h"
@@ -250,7 +250,7 @@ TEST_F(Movers, LastChanceSoundWaitsForASilentChannel) {
 
 TEST_F(Movers, DeclaringWhileCarryingRepeatsTheInstructionAndOneDeclarationPerAttempt) {
     auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
-    m->kind = 0;
+    m->soundGroup = 1;
     TEvent enter;
     enter.keyState = ksPressed;
     enter.key = key::Return;

@@ -2,8 +2,8 @@
 // by the real application object: what answers them, that time and the
 // effect sounds stand still while they are up, and what they leave behind.
 
-#include "game/TPauseContext.h"
-#include "game/TWantExitContext.h"
+#include "game/session/TPauseContext.h"
+#include "game/session/TWantExitContext.h"
 
 #include "base/Shapes.h"
 #include "base/TJoinFile.h"

@@ -1,6 +1,6 @@
-#include "game/TPelzoContext.h"
+#include "game/session/TPelzoContext.h"
 
-#include "game/THorizMover.h"
+#include "game/movers/THorizMover.h"
 
 #include "base/Random.h"
 #include "core/CommandQueue.h"
@@ -52,7 +52,9 @@ public:
 // do not exist, so they are placeholders).
 class TPlainMover final : public THorizMover {
 public:
-    explicit TPlainMover(TSoundOutput& sound) { SetSoundOutput(sound); }
+    TPlainMover(TSoundOutput& sound, TCarrierPictures& pictures) : THorizMover(pictures) {
+        SetSoundOutput(sound);
+    }
     void NewArrangement() override {
         THorizMover::NewArrangement();
         BuildObjects(0, 0, 0);
@@ -70,11 +72,13 @@ protected:
 
     TSequenceServices Services(std::vector<int> builtKinds = {0, 1, 2, 3, 4, 5}) {
         TSequenceServices s;
-        s.makeMover = [this, builtKinds](int kind) -> std::unique_ptr<TMover> {
-            if (std::find(builtKinds.begin(), builtKinds.end(), kind) == builtKinds.end()) {
+        s.makeMover = [this, builtKinds](CarrierKind kind,
+                                         TCarrierPictures& pictures) -> std::unique_ptr<TMover> {
+            if (std::find(builtKinds.begin(), builtKinds.end(), KindNumber(kind)) ==
+                builtKinds.end()) {
                 return nullptr;
             }
-            return std::make_unique<TPlainMover>(sound);
+            return std::make_unique<TPlainMover>(sound, pictures);
         };
         s.loadMusic = [this](std::string_view path) { music.emplace_back(path); };
         s.playMusic = [this] { music.emplace_back("play"); };
@@ -133,7 +137,7 @@ TEST_F(Sequence, ActivityListPlaysEveryLineOnceFirstHalfFirstAndLogsEachExercise
         const int line = ctx.LineIndex();
         lines.push_back(line);
         const int kind = line % 2 == 0 ? 0 : 3;
-        EXPECT_EQ(ctx.Mover()->kind, kind);
+        EXPECT_EQ(KindNumber(ctx.Mover()->kind), kind);
         EXPECT_EQ(ctx.Mover()->objectCount, 3 + line % 3);
         expected.insert(expected.end(), {{4, kind}, {5, 3 + line % 3}, {6, played % 4}});
         FinishExercise(ctx, played % 4);
@@ -255,7 +259,7 @@ TEST_F(Sequence, CarriersModePlaysTheTickedCarriersListsWithTheirMusic) {
     EnterContext(ctx);
     std::vector<int> kinds;
     while (ctx.Mover() != nullptr && kinds.size() < 10) {
-        kinds.push_back(ctx.Mover()->kind);
+        kinds.push_back(KindNumber(ctx.Mover()->kind));
         FinishExercise(ctx, 0);
     }
     EXPECT_EQ(kinds, (std::vector<int>{0, 0, 3}));
@@ -274,7 +278,7 @@ TEST_F(Sequence, CarrierWithoutAMoverIsSkippedLikeUnreadableExercises) {
     TPelzoContext ctx(&log, nullptr, Services({1}));
     EnterContext(ctx);
     ASSERT_NE(ctx.Mover(), nullptr);
-    EXPECT_EQ(ctx.Mover()->kind, 1);
+    EXPECT_EQ(ctx.Mover()->kind, CarrierKind::Ufo);
     LeaveAll(ctx);
 }
 
@@ -309,8 +313,8 @@ TEST_F(Sequence, DemonstrationRunsBeforeEveryExerciseAndHoldsTheMover) {
     currentProfile.demonstration = 1;
     std::vector<std::pair<int, int>> demos;
     TSequenceServices services = Services();
-    services.makeDemo = [&demos](int kind, int objects) -> std::unique_ptr<TContext> {
-        demos.emplace_back(kind, objects);
+    services.makeDemo = [&demos](CarrierKind kind, int objects) -> std::unique_ptr<TContext> {
+        demos.emplace_back(KindNumber(kind), objects);
         return std::make_unique<TDemo>();
     };
     TPelzoContext ctx(&log, nullptr, services);

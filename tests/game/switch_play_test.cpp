@@ -5,7 +5,7 @@
 // takes the move the marker shows.
 
 #include "core/Commands.h"
-#include "game/MoverRules.h"
+#include "game/movers/MoverRules.h"
 
 #include "LoopGame.h"
 

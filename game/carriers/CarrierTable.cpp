@@ -1,0 +1,63 @@
+#include "game/carriers/CarrierTable.h"
+
+#include "game/carriers/elevator/ElevatorDemo.h"
+#include "game/carriers/helicopter/HelicopterDemo.h"
+#include "game/carriers/helicopter/THeliMover.h"
+#include "game/carriers/littleman/LittleManDemo.h"
+#include "game/carriers/magnet/MagnetDemo.h"
+#include "game/carriers/ufo/UfoDemo.h"
+#include "game/carriers/wizard/WizardDemo.h"
+
+#include <array>
+
+namespace pelzo {
+
+namespace {
+
+using TCarrierTable = std::array<TCarrierEntry, kCarrierKinds>;
+
+template <typename Mover> std::unique_ptr<TMover> Make(TCarrierPictures& pictures) {
+    return std::make_unique<Mover>(pictures);
+}
+
+TCarrierTable FillCarrierTable() {
+    // Every carrier's spoken instruction is sound 2 of its group.
+    constexpr int kInstruction = 2;
+    TCarrierTable t;
+    auto at = [&t](CarrierKind kind) -> TCarrierEntry& {
+        return t[static_cast<std::size_t>(KindNumber(kind))];
+    };
+    // clang-format off
+    //                                 mover               demonstration     pictures music sounds instruction
+    at(CarrierKind::Helicopter) = {Make<THeliMover>, &HelicopterDemo(), 10,      1,     1,     kInstruction};
+    at(CarrierKind::Ufo)        = {nullptr,          &UfoDemo(),        13,      2,     2,     kInstruction};
+    at(CarrierKind::Elevator)   = {nullptr,          &ElevatorDemo(),   14,      3,     3,     kInstruction};
+    at(CarrierKind::Magnet)     = {nullptr,          &MagnetDemo(),     15,      4,     4,     kInstruction};
+    at(CarrierKind::LittleMan)  = {nullptr,          &LittleManDemo(),  12,      5,     5,     kInstruction};
+    at(CarrierKind::Wizard)     = {nullptr,          &WizardDemo(),     50,      6,     6,     kInstruction};
+    // clang-format on
+    return t;
+}
+
+} // namespace
+
+const TCarrierEntry& CarrierEntry(CarrierKind kind) noexcept {
+    static const TCarrierTable table = FillCarrierTable();
+    return table[static_cast<std::size_t>(KindNumber(kind))];
+}
+
+std::unique_ptr<TMover> MakeMover(CarrierKind kind, TCarrierPictures& pictures) {
+    const TCarrierEntry& entry = CarrierEntry(kind);
+    if (entry.makeMover == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<TMover> mover = entry.makeMover(pictures);
+    if (mover) {
+        mover->kind = kind;
+        mover->soundGroup = entry.soundGroup;
+        mover->instructionId = entry.instructionId;
+    }
+    return mover;
+}
+
+} // namespace pelzo

@@ -1,0 +1,237 @@
+#include "game/carriers/helicopter/THeliMover.h"
+
+#include "base/Shapes.h"
+#include "core/TClock.h"
+#include "game/carriers/CarrierTable.h"
+#include "users/CurrentProfile.h"
+
+namespace pelzo {
+
+namespace {
+
+constexpr int kSceneryEntry = 31;
+constexpr std::uint32_t kStepMs = 50;
+constexpr int kLeaveSteps = 40;
+constexpr int kJumpSpeed = -10;
+constexpr int kGrabSound = 0;
+constexpr int kReleaseSound = 1;
+constexpr int kJumpSound = 4;
+
+} // namespace
+
+THeliMover::THeliMover(TCarrierPictures& pictures) : THorizMover(pictures) {
+    SetScenery(pictures.Scenery(CarrierEntry(CarrierKind::Helicopter).pictureType, kSceneryEntry));
+}
+
+THeliMover::~THeliMover() = default;
+
+void THeliMover::NewArrangement() {
+    Shuffle(currentProfile.keepEnds != 0);
+    const TSize screen = SurfaceSize();
+    BuildObjects(HelicopterBoxes(objectCount, screen.w, screen.h), kKeyTopLeft);
+}
+
+void THeliMover::CreateCarrier() {
+    auto helicopter = std::make_unique<THelicopter>(*this, Pictures());
+    m_helicopter = helicopter.get();
+    SetCarrier(std::move(helicopter));
+}
+
+void THeliMover::DeleteCarrier() {
+    m_helicopter = nullptr;
+    THorizMover::DeleteCarrier();
+}
+
+int THeliMover::HelicopterHeight() const noexcept {
+    return CarrierHeight();
+}
+
+void THeliMover::LiftCarried(int extra) {
+    TObjToMove* c = Object(place);
+    if (carrying && c != nullptr && m_helicopter != nullptr) {
+        c->MoveTo(c->X(), m_helicopter->Y() + HelicopterHeight() + reach + extra);
+    }
+}
+
+void THeliMover::SetState(MoverState s) {
+    if (m_helicopter == nullptr) {
+        THorizMover::SetState(s);
+        return;
+    }
+    if (s == MoverState::Waiting && pendingState != MoverState::Built) {
+        // The pending move starts as if from waiting, so turns and swaps
+        // see the helicopter at its place.
+        s = pendingState;
+        pendingState = MoverState::Built;
+        state = MoverState::Waiting;
+    }
+    if (state == MoverState::AtObject && s == MoverState::Right) {
+        THorizMover::SetState(MoverState::Withdrawing);
+        pendingState = MoverState::Right;
+        return;
+    }
+    if (state == MoverState::Withdrawing && pendingState == MoverState::Right &&
+        s != MoverState::Waiting) {
+        // The hook rises to celebrate a right arrangement already declared;
+        // another reach would drop the success, and with the declaration
+        // used up the exercise could never end.
+        return;
+    }
+    // Facing the wrong way, the helicopter turns before it moves.
+    if (s == MoverState::MovingPrevious && m_helicopter->frame > 5 &&
+        (state == MoverState::Waiting || state == MoverState::MovingNext)) {
+        s = MoverState::TurningLeft;
+    } else if (s == MoverState::MovingNext && m_helicopter->frame <= 4 &&
+               (state == MoverState::Waiting || state == MoverState::MovingPrevious)) {
+        s = MoverState::TurningRight;
+    }
+    const unsigned before = StateChanges();
+    THorizMover::SetState(s);
+    if (StateChanges() != before) {
+        EnterState();
+    }
+}
+
+void THeliMover::EnterState() {
+    const TSize screen = SurfaceSize();
+    switch (state) {
+    case MoverState::Reaching:
+        if (const TObjToMove* o = Object(place)) {
+            targetY = screen.h - 1 - o->Height() - HelicopterHeight() - 20;
+        }
+        break;
+    case MoverState::Withdrawing:
+        LiftCarried(reach > 10 ? 10 : 20);
+        break;
+    case MoverState::Taken:
+        PlayCarrierEffect(kGrabSound);
+        SetState(MoverState::AtObject);
+        break;
+    case MoverState::PutDown:
+        PlayCarrierEffect(kReleaseSound);
+        SetState(MoverState::AtObject);
+        break;
+    case MoverState::AtObject:
+        if (TObjToMove* c = Object(place); carrying && c != nullptr) {
+            c->MoveTo(c->X(), targetY + HelicopterHeight() + 10);
+        }
+        break;
+    case MoverState::TurningLeft:
+        m_helicopter->Turn(-1);
+        break;
+    case MoverState::TurningRight:
+        m_helicopter->Turn(1);
+        break;
+    case MoverState::Right:
+        place = 0;
+        frameCounter = kLeaveSteps;
+        if (TObjToMove* o = Object(0)) {
+            o->animA = o->Y();
+            o->animC = kJumpSpeed;
+            o->animD = kJumpSpeed;
+        }
+        PlayCarrierEffect(kJumpSound);
+        break;
+    case MoverState::Wrong:
+        carrierX = m_helicopter->CentreX();
+        carrierY = m_helicopter->Y();
+        if (errors == 2) {
+            autoPlay = true;
+            // Declared with the hook down, the hook comes up before the
+            // helicopter flies the solution, or it would sweep through the
+            // pictures beside it.
+            SetState(reach > 0 ? MoverState::Withdrawing : MoverState::Waiting);
+        } else {
+            m_helicopter->StartCrash();
+            m_crashing = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void THeliMover::SuccessStep() {
+    if (place >= objectCount) {
+        if (--frameCounter <= 0) {
+            SetState(MoverState::Waiting);
+        }
+        return;
+    }
+    TObjToMove* o = Object(place);
+    if (o == nullptr) {
+        ++place;
+        return;
+    }
+    o->MoveBy(o->animC, o->animD);
+    ++o->animD;
+    if (o->Y() >= o->animA) {
+        o->MoveTo(o->X(), o->animA);
+        o->animD = -o->animD;
+        PlayCarrierEffect(kJumpSound);
+    }
+    if (o->X() < -o->Width()) {
+        ++place;
+        if (TObjToMove* next = Object(place); place < objectCount && next != nullptr) {
+            next->animA = next->Y();
+            next->animC = kJumpSpeed;
+            next->animD = kJumpSpeed;
+            frameCounter = kLeaveSteps;
+        }
+        PlayCarrierEffect(kJumpSound);
+    }
+}
+
+void THeliMover::Step() {
+    if (m_helicopter == nullptr) {
+        THorizMover::Step();
+        return;
+    }
+    if (state == MoverState::Wrong) {
+        THorizMover::Step();
+        if (m_crashing && m_helicopter->UpdateCrash()) {
+            m_crashing = false;
+            // After the third error the exercise ends once the last sound is
+            // over; until then the wreck and the landed pilot stay in view.
+            if (errors < kMaxErrors) {
+                m_helicopter->EndCrash();
+            }
+            StartAttempt();
+        }
+        return;
+    }
+    if (!Elapsed(m_helicopter->stepTime, kStepMs)) {
+        return;
+    }
+    THorizMover::Step();
+    switch (state) {
+    case MoverState::Reaching:
+        LiftCarried(10);
+        break;
+    case MoverState::Withdrawing:
+        LiftCarried(reach > 10 ? 10 : 20);
+        break;
+    case MoverState::TurningLeft:
+        m_helicopter->Turn(-1);
+        if (m_helicopter->frame == THelicopter::kFacingLeft) {
+            state = previousState;
+            SetState(MoverState::MovingPrevious);
+        }
+        break;
+    case MoverState::TurningRight:
+        m_helicopter->Turn(1);
+        if (m_helicopter->frame == THelicopter::kFacingRight) {
+            state = previousState;
+            SetState(MoverState::MovingNext);
+        }
+        break;
+    case MoverState::Right:
+        SuccessStep();
+        break;
+    default:
+        break;
+    }
+    m_helicopter->stepTime = Ticks();
+}
+
+} // namespace pelzo

@@ -1,0 +1,179 @@
+#pragma once
+
+// The game logic of one exercise: N objects (at most 6) at N places in a
+// shuffled order, a carrier that moves from place to place, reaches for an
+// object, carries it (swapping it with its neighbours) and puts it down, and
+// the child's declaration that the arrangement is finished.
+//
+// The sequence context builds a mover, passes it every event and calls Step
+// on every idle turn; the mover answers only by posting commands (11, 12,
+// 1000..1002 to itself, 1004 when the exercise is over) and by sounds.
+// The rules it shares with every carrier are in game/movers/MoverRules.h;
+// THorizMover and TVertMover add the row and the column, the carriers (one
+// folder each under game/carriers/) their actor and animations.
+
+#include "base/SdlHandles.h"
+#include "core/TEvent.h"
+#include "game/actors/TActor.h"
+#include "game/actors/TMainActor.h"
+#include "game/carriers/CarrierKind.h"
+#include "game/movers/MoverRules.h"
+#include "game/movers/MoverState.h"
+#include "game/movers/TCarrierPictures.h"
+#include "game/movers/TObjToMove.h"
+#include "game/movers/TSoundOutput.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pelzo {
+
+class TMover {
+public:
+    virtual ~TMover();
+    TMover(const TMover&) = delete;
+    TMover& operator=(const TMover&) = delete;
+
+    // Shuffles (and, in the carriers, builds the objects).
+    virtual void NewArrangement();
+    virtual void Shuffle(bool keepEnds);
+    virtual void Layout() {}
+    virtual void CreateCarrier();
+    virtual void StartAttempt();
+    virtual void AutoStep();
+    virtual void HandleEvent(const TEvent& event);
+    [[nodiscard]] MoverState GetState() const noexcept { return state; }
+    virtual void SetState(MoverState s);
+    virtual void PlaceScanMarker() {}
+    virtual void DrawBackground();
+    virtual void DrawForeground();
+    // Every object in place order, each with its frame in the opaque mode.
+    void DrawObjects();
+    virtual void Step();
+    [[nodiscard]] virtual bool IsSolved() const;
+    virtual void DeleteCarrier();
+    virtual void DeleteObjects();
+
+    // Builds one object per line from the start order, each at its start
+    // place: picture = line i, right place = i.
+    void BuildObjects(int boxW, int boxH, std::uint32_t transparency);
+    // The same with one box per object (by right place).
+    void BuildObjects(std::span<const TSize> boxes, std::uint32_t transparency);
+    // Puts an already made object at a place (owned from now on).
+    void SetObject(int placeIndex, std::unique_ptr<TObjToMove> object);
+    [[nodiscard]] TObjToMove* Object(int placeIndex) const noexcept;
+    // For every place, the right place of the object standing there.
+    [[nodiscard]] std::vector<int> RightPlaces() const;
+
+    // Gives the mover its scan marker (scanning devices only).
+    void CreateScanMarker();
+    [[nodiscard]] TActor* ScanMarker() const noexcept { return m_scanMarker.get(); }
+    [[nodiscard]] TMainActor* Carrier() const noexcept { return m_carrier.get(); }
+    [[nodiscard]] SDL_Surface* Scenery() const noexcept { return m_scenery; }
+    // Borrowed from the game's pictures (TCarrierPictures::Scenery).
+    void SetScenery(SDL_Surface* scenery) noexcept { m_scenery = scenery; }
+    void SetCarrier(std::unique_ptr<TMainActor> carrier) { m_carrier = std::move(carrier); }
+
+    // Borrowed; tests record the sounds through it.
+    void SetSoundOutput(TSoundOutput& sound) noexcept { m_sound = &sound; }
+    [[nodiscard]] TSoundOutput& SoundOutput() const noexcept { return *m_sound; }
+    // Effect sound id of the carrier's own group.
+    void PlayCarrierEffect(int id);
+    [[nodiscard]] MoverLayout LayoutKind() const noexcept { return m_layout; }
+    [[nodiscard]] InputMode Input() const noexcept { return m_input; }
+    // Taken from the current profile at construction; tests may set it.
+    void SetInputMode(InputMode mode) noexcept { m_input = mode; }
+    [[nodiscard]] bool ExerciseOverPosted() const noexcept { return m_overPosted; }
+
+    // Public record fields, named as the rest of the game knows them.
+    int carrierX{0};
+    int carrierY{0};
+    MoverState state{MoverState::Built};
+    MoverState previousState{MoverState::Built};
+    int place{0};
+    int previousPlace{0};
+    int reach{0};
+    bool carrying{false};
+    bool autoPlay{false};
+    int settleCount{0};
+    bool autoRestarted{false};
+    MoverState pendingState{MoverState::Built};
+    int errors{0};
+    int objectCount{4};
+    int placeCount{4};
+    std::array<int, kMaxObjects> startOrder{-1, -1, -1, -1, -1, -1};
+    bool checkArmed{true};
+    int targetX{0};
+    int targetY{0};
+    bool showScenery{true};
+    int backgroundColour{255};
+    CarrierKind kind{CarrierKind::Helicopter};
+    // Group of the carrier's effect sounds and spoken instruction.
+    int soundGroup{1};
+    int instructionId{2};
+    int scanPosition{0};
+    bool scanFresh{true};
+    // The picture lines of the exercise file.
+    std::vector<std::string> lines;
+
+protected:
+    // pictures is the game's picture store; it outlives the mover.
+    TMover(MoverLayout layout, TCarrierPictures& pictures);
+
+    [[nodiscard]] TCarrierPictures& Pictures() const noexcept { return *m_pictures; }
+
+    [[nodiscard]] int CarrierWidth() const noexcept;
+    [[nodiscard]] int CarrierHeight() const noexcept;
+    void PlayInstruction();
+    // Posts 1004 once: whatever paths end the exercise, the sequence hears
+    // of it only once.
+    void PostExerciseOver();
+    // Steps shared by every mover at the start of Step: the third error's
+    // wait for its sound to end.
+    void PollExerciseEnd();
+    [[nodiscard]] TSoundOutput& Sound() const noexcept { return *m_sound; }
+    // Counts state changes, so an override of SetState can tell whether the
+    // base entered a state.
+    [[nodiscard]] unsigned StateChanges() const noexcept { return m_stateChanges; }
+    [[nodiscard]] SDL_Surface* ScanShape(int index) const noexcept;
+    // The movements of the base states, one switch for every layout; the
+    // layouts supply the single moves. Step runs it after drawing.
+    void StepMotion();
+    // The layouts' own parts of an attempt's start and of a move between
+    // places: where the carrier starts, and where the move aims.
+    virtual void PutCarrierAtStart() {}
+    virtual void AimMove() {}
+    virtual void StepSideways(int /*direction*/) {}
+    virtual void StepReach() {}
+    virtual void StepWithdraw() {}
+    // Picture sizes of the objects in place order, and their new homes.
+    [[nodiscard]] std::vector<TSize> ObjectSizes() const;
+    void SetHomes(const std::vector<TPoint>& homes);
+    // Size of the screen the layouts fill (800 x 600 without one).
+    [[nodiscard]] static TSize SurfaceSize() noexcept;
+
+private:
+    void HandleRawInput(const TEvent& event);
+    void HandleCommand(int command);
+    void Declare();
+    void MovePlace(int by);
+
+    MoverLayout m_layout{MoverLayout::Row};
+    InputMode m_input{InputMode::Keys};
+    TSoundOutput* m_sound;
+    TCarrierPictures* m_pictures;
+    std::span<SDL_Surface* const> m_scanShapes;
+    std::unique_ptr<TMainActor> m_carrier;
+    std::unique_ptr<TActor> m_scanMarker;
+    SDL_Surface* m_scenery{nullptr};
+    std::array<std::unique_ptr<TObjToMove>, kMaxObjects> m_objects;
+    unsigned m_stateChanges{0};
+    bool m_overPosted{false};
+    // The third error's sound is still playing; 1004 follows when it ends.
+    bool m_endWhenQuiet{false};
+};
+
+} // namespace pelzo

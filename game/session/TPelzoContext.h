@@ -1,0 +1,99 @@
+#pragma once
+
+// The sequence of exercises of one game. In carriers mode the built-in list
+// of every ticked carrier is played, carrier after carrier, each with its own
+// music; in activity-list mode the profile's list. The lines of a list are
+// played in random order by halves, each once (TListOrder); a line whose
+// exercise cannot be read, or whose carrier has no mover yet, is skipped.
+// For every exercise the mover is built, optionally preceded by the
+// demonstration, driven by events and idle turns, and destroyed when it
+// posts 1004.
+
+#include "authoring/TActivityList.h"
+#include "core/TContext.h"
+#include "game/movers/TMover.h"
+#include "game/session/TListOrder.h"
+#include "game/session/TResultsLog.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pelzo {
+
+// Set when an exercise file was loaded since the last game began (the main
+// editor dialog reads it); true until a game has run.
+extern bool exerciseLoaded;
+// The current exercise has been started and drawn.
+extern bool exerciseStarted;
+
+// What the sequence uses from outside, so tests can put recorders in place.
+struct TSequenceServices {
+    // The mover of a kind, with the game's pictures; null for a carrier that
+    // is not part of the program.
+    std::function<std::unique_ptr<TMover>(CarrierKind kind, TCarrierPictures& pictures)> makeMover;
+    // The demonstration shown before an exercise; empty while there is none.
+    std::function<std::unique_ptr<TContext>(CarrierKind kind, int objectCount)> makeDemo;
+    std::function<void(std::string_view storedPath)> loadMusic;
+    std::function<void()> playMusic;
+    std::function<void()> haltMusic;
+    std::function<void()> freeMusic;
+    std::function<void()> hidePointer;
+    std::function<void()> showPointer;
+};
+// The program's movers, music and pointer.
+[[nodiscard]] TSequenceServices ProgramSequenceServices();
+
+// "music\pelzoN.xm": N = 0 for activity lists, the carrier table's music
+// number for a carrier's built-in list.
+[[nodiscard]] std::string MusicPath(int number);
+
+class TPelzoContext final : public TContext {
+public:
+    // log may be null (nothing is written); exitConfirmed, when given, is the
+    // game context's flag set when the child confirmed leaving.
+    TPelzoContext(TResultsLog* log, const std::uint8_t* exitConfirmed,
+                  TSequenceServices services = ProgramSequenceServices());
+    ~TPelzoContext() override;
+
+    void Enter() override;
+    void HandleEvent(TEvent& event) override;
+    void Idle() override;
+    void Leave() override;
+
+    [[nodiscard]] int Kind() const noexcept { return m_kind; }
+    [[nodiscard]] TMover* Mover() const noexcept { return m_mover.get(); }
+    [[nodiscard]] int LineIndex() const noexcept { return m_lineIndex; }
+    [[nodiscard]] int PlayedCount() const noexcept { return m_playedCount; }
+    [[nodiscard]] const TActivityList& List() const noexcept { return m_list; }
+    [[nodiscard]] const TCarrierPictures& Pictures() const noexcept { return m_pictures; }
+
+private:
+    [[nodiscard]] bool ExitConfirmed() const noexcept;
+    void ReadList(const std::string& storedPath);
+    // Loads lines until one gives a mover; at the end of the list, moves on.
+    void LoadNextExercise();
+    [[nodiscard]] bool LoadExercise(int line);
+    void PrepareStart();
+    void ListFinished();
+    void StartCarrierMusic();
+    void EndExercise();
+
+    TResultsLog* m_log;
+    const std::uint8_t* m_exitConfirmed;
+    TSequenceServices m_services;
+    // The carriers' pictures, unpacked once for the whole game.
+    TCarrierPictures m_pictures;
+    // Carrier kind of the list in carriers mode; -1 in activity-list mode.
+    int m_kind{-1};
+    bool m_carriersMode{true};
+    std::unique_ptr<TMover> m_mover;
+    int m_lineIndex{0};
+    int m_playedCount{0};
+    TListOrder m_order;
+    TActivityList m_list;
+};
+
+} // namespace pelzo
