@@ -72,8 +72,8 @@ public:
                       "/log/page_log\nFileDevice Yes\nSandboxing Relaxed\n");
         m_cupsd =
             Spawn({kCupsd, "-f", "-c", r + "/etc/cupsd.conf", "-s", r + "/etc/cups-files.conf"});
-        if (m_cupsd < 0 || !WaitFor([&] { return std::filesystem::exists(Socket()); },
-                                        std::chrono::seconds(5)))
+        if (m_cupsd < 0 ||
+            !WaitFor([&] { return std::filesystem::exists(Socket()); }, std::chrono::seconds(5)))
             return std::string("cupsd does not run on this machine");
         m_server.emplace("CUPS_SERVER", Socket());
         m_printer.emplace("PRINTER", "pdf");
@@ -86,7 +86,9 @@ public:
     // The queue writes this file when a job is done; it holds the PDF of the
     // latest job.
     [[nodiscard]] std::filesystem::path Output() const { return m_dir.Path() / "out" / "job.pdf"; }
-    [[nodiscard]] std::string ErrorLog() const { return ReadText(m_dir.Path() / "log" / "error_log"); }
+    [[nodiscard]] std::string ErrorLog() const {
+        return ReadText(m_dir.Path() / "log" / "error_log");
+    }
 
     // Waits until the file holds a whole PDF document.
     [[nodiscard]] bool PdfArrived() const {
