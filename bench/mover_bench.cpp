@@ -1,9 +1,11 @@
-// One step of the helicopter exercise with six objects: the scenery, every
-// object, the helicopter with cable, hook and rotors, redrawn as in play.
+// One step of a carrier's exercise with six objects: the scenery, every
+// object and the carrier with everything it draws (the helicopter's cable,
+// hook and rotors; the saucer's rim lights), redrawn as in play.
 
 #include "base/TJoinFile.h"
 #include "core/TTimeSource.h"
 #include "game/carriers/helicopter/THeliMover.h"
+#include "game/carriers/ufo/TUfoMover.h"
 #include "graphics/TScreen.h"
 
 #include <benchmark/benchmark.h>
@@ -13,11 +15,11 @@
 namespace pelzo {
 namespace {
 
-void BM_HelicopterStep(benchmark::State& state) {
+template <typename Mover> void BM_CarrierStep(benchmark::State& state) {
     auto screen = TScreen::Create();
     ActiveScreenScope scope(*screen);
     // The shipped archive when the program folder has it, so the scenery and
-    // the helicopter's pictures are drawn; without it the step draws less.
+    // the carrier's pictures are drawn; without it the step draws less.
     std::unique_ptr<TJoinFile> archive = TJoinFile::Load("resource.bin");
     SetMainArchive(archive.get());
     auto source = std::make_unique<TFakeTimeSource>(1000);
@@ -25,7 +27,7 @@ void BM_HelicopterStep(benchmark::State& state) {
     SetTimeSource(std::move(source));
     {
         TCarrierPictures pictures;
-        THeliMover mover(pictures);
+        Mover mover(pictures);
         mover.lines.assign(6, "missing.png");
         mover.objectCount = 6;
         mover.placeCount = 6;
@@ -41,7 +43,8 @@ void BM_HelicopterStep(benchmark::State& state) {
     SetTimeSource(nullptr);
     SetMainArchive(nullptr);
 }
-BENCHMARK(BM_HelicopterStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarrierStep<THeliMover>)->Name("BM_HelicopterStep")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarrierStep<TUfoMover>)->Name("BM_UfoStep")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace pelzo

@@ -5,6 +5,7 @@
 #include "game/carriers/helicopter/THeliMover.h"
 #include "game/carriers/littleman/LittleManDemo.h"
 #include "game/carriers/magnet/MagnetDemo.h"
+#include "game/carriers/ufo/TUfoMover.h"
 #include "game/carriers/ufo/UfoDemo.h"
 #include "game/carriers/wizard/WizardDemo.h"
 
@@ -30,7 +31,7 @@ TCarrierTable FillCarrierTable() {
     // clang-format off
     //                                 mover               demonstration     pictures music sounds instruction
     at(CarrierKind::Helicopter) = {Make<THeliMover>, &HelicopterDemo(), 10,      1,     1,     kInstruction};
-    at(CarrierKind::Ufo)        = {nullptr,          &UfoDemo(),        13,      2,     2,     kInstruction};
+    at(CarrierKind::Ufo)        = {Make<TUfoMover>,  &UfoDemo(),        13,      2,     2,     kInstruction};
     at(CarrierKind::Elevator)   = {nullptr,          &ElevatorDemo(),   14,      3,     3,     kInstruction};
     at(CarrierKind::Magnet)     = {nullptr,          &MagnetDemo(),     15,      4,     4,     kInstruction};
     at(CarrierKind::LittleMan)  = {nullptr,          &LittleManDemo(),  12,      5,     5,     kInstruction};

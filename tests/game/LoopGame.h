@@ -65,6 +65,11 @@ protected:
         const TPelzoContext* sequence = Sequence();
         return sequence != nullptr ? sequence->PlayedCount() : -1;
     }
+    // The demonstration film runs before the exercise.
+    [[nodiscard]] bool FilmShowing() const {
+        const TPelzoContext* sequence = Sequence();
+        return sequence != nullptr && sequence->Inner() != nullptr;
+    }
     // The mover waits for the child's next move and no command is on its way.
     [[nodiscard]] bool Settled() const {
         const TMover* m = Mover();

@@ -1,12 +1,15 @@
-// A whole helicopter list played through the real main loop with key events
-// only, the way a child at the keyboard plays it: one wrong declaration,
-// then every object carried to its place and the right declaration; the
-// results log is checked record by record.
+// Whole lists played through the real main loop with key events only, the
+// way a child at the keyboard plays them: wrong declarations, every object
+// carried to its place and the right declaration; the results log is
+// checked record by record.
 
 #include "base/FileAccess.h"
+#include "base/TJoinFile.h"
 #include "core/Commands.h"
+#include "game/carriers/ufo/TUfoMover.h"
 #include "users/TDataFile.h"
 
+#include "FrameFolders.h"
 #include "LoopGame.h"
 
 #include <cstring>
@@ -39,6 +42,53 @@ protected:
         }
         ASSERT_TRUE(RunUntil([this] { return Settled(); }));
     }
+    // Code and int32 value (-1 for other lengths) of every record logged
+    // for the user.
+    std::vector<std::pair<std::uint32_t, std::int32_t>> LoggedRecords(const char* user) {
+        std::vector<std::pair<std::uint32_t, std::int32_t>> records;
+        auto log = TDataFile::Open(sizeof(TProfileSettings), DataDir());
+        EXPECT_TRUE(log);
+        if (!log) {
+            return records;
+        }
+        EXPECT_EQ(
+            log->ExportUserLog(user,
+                               [&records](std::uint32_t code, std::span<const std::uint8_t> data) {
+                                   std::int32_t value = -1;
+                                   if (data.size() == 4) {
+                                       std::memcpy(&value, data.data(), 4);
+                                   }
+                                   records.emplace_back(code, value);
+                                   return std::optional<std::string>("x");
+                               }),
+            ExportResult::Exported);
+        return records;
+    }
+    // The built program folder with its archive and shipped exercises; false
+    // when it has not been built.
+    bool UseBuiltProgram() {
+        const std::optional<std::string> dir = test::BuiltProgramDir();
+        if (!dir) {
+            return false;
+        }
+        SetEnv("PELZO_PROGRAM_DIR", dir->c_str());
+        archive = TJoinFile::Load("resource.bin");
+        SetMainArchive(archive.get());
+        return archive != nullptr;
+    }
+    void TearDown() override {
+        test::LoopGame::TearDown();
+        SetMainArchive(nullptr);
+    }
+    // Enter, and the turns until the carrier's answer has played out and the
+    // child may move again (after the second error: the solution it played).
+    void Declare() {
+        Press(SDLK_RETURN);
+        ASSERT_TRUE(RunUntil([this] {
+            const TMover* m = Mover();
+            return m == nullptr || (!m->autoPlay && m->state == MoverState::Waiting && Settled());
+        }));
+    }
     // Plays the current exercise to its solution with the arrow keys.
     void Solve() {
         for (int moves = 0; moves < 200; ++moves) {
@@ -65,6 +115,8 @@ protected:
         }
         FAIL() << "not solved";
     }
+
+    std::unique_ptr<TJoinFile> archive;
 };
 
 TEST_F(PlayThrough, AHelicopterListWithOneWrongDeclarationLogsEveryRecord) {
@@ -95,20 +147,7 @@ TEST_F(PlayThrough, AHelicopterListWithOneWrongDeclarationLogsEveryRecord) {
     // The list is over: the game gave way to the next screen.
     ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
 
-    std::vector<std::pair<std::uint32_t, std::int32_t>> records;
-    auto log = TDataFile::Open(sizeof(TProfileSettings), DataDir());
-    ASSERT_TRUE(log);
-    ASSERT_EQ(
-        log->ExportUserLog("Carla",
-                           [&records](std::uint32_t code, std::span<const std::uint8_t> data) {
-                               std::int32_t value = -1;
-                               if (data.size() == 4) {
-                                   std::memcpy(&value, data.data(), 4);
-                               }
-                               records.emplace_back(code, value);
-                               return std::optional<std::string>("x");
-                           }),
-        ExportResult::Exported);
+    const std::vector<std::pair<std::uint32_t, std::int32_t>> records = LoggedRecords("Carla");
     ASSERT_EQ(records.size(), 9u);
     EXPECT_EQ(records[0].first, 1u);
     EXPECT_EQ(records[1].first, 2u);
@@ -118,6 +157,90 @@ TEST_F(PlayThrough, AHelicopterListWithOneWrongDeclarationLogsEveryRecord) {
     EXPECT_EQ(exercises,
               (std::vector<std::pair<std::uint32_t, std::int32_t>>{
                   {4, 0}, {5, objectCounts[0]}, {6, 1}, {4, 0}, {5, objectCounts[1]}, {6, 0}}));
+}
+
+// The UFO's built-in list in carriers mode, with and without the
+// demonstration before every exercise: each exercise solved with the keys.
+class UfoBuiltInList : public PlayThrough, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UfoBuiltInList, IsSolvedWithKeysExerciseByExercise) {
+    if (!UseBuiltProgram()) {
+        GTEST_SKIP() << "no built program folder";
+    }
+    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::Carriers);
+    std::fill(std::begin(currentProfile.carriers), std::end(currentProfile.carriers), 0);
+    currentProfile.carriers[KindNumber(CarrierKind::Ufo)] = 1;
+    currentProfile.demonstration = GetParam() ? 1 : 0;
+    currentProfile.saveResults = 1;
+    std::strcpy(profileName, "Ugo");
+
+    StartGame();
+    std::vector<std::pair<std::uint32_t, std::int32_t>> expected;
+    int films = 0;
+    while (!GameOver() && expected.size() < 30) {
+        if (FilmShowing()) {
+            ++films;
+            ASSERT_TRUE(RunUntil([this] { return !FilmShowing(); }));
+        }
+        ASSERT_TRUE(RunUntil([this] { return GameOver() || (Mover() != nullptr && Settled()); }));
+        if (GameOver()) {
+            break;
+        }
+        const TMover* m = Mover();
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->kind, CarrierKind::Ufo);
+        expected.insert(expected.end(), {{4, 1}, {5, Objects()}, {6, 0}});
+        Solve();
+        const int played = Played();
+        Press(SDLK_RETURN);
+        ASSERT_TRUE(RunUntil([this, played] { return Played() != played; }));
+    }
+    ASSERT_TRUE(GameOver());
+    // The five shipped UFO exercises, each solved without an error.
+    EXPECT_EQ(expected.size(), 15u);
+    EXPECT_EQ(films, GetParam() ? 5 : 0);
+    const std::vector<std::pair<std::uint32_t, std::int32_t>> records = LoggedRecords("Ugo");
+    ASSERT_EQ(records.size(), 3 + expected.size());
+    EXPECT_EQ(std::vector(records.begin() + 3, records.end()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demonstration, UfoBuiltInList, ::testing::Bool());
+
+TEST_F(PlayThrough, ThreeWrongDeclarationsEndAUfoExerciseAfterItsSaucerBrokeUp) {
+    if (!UseBuiltProgram()) {
+        GTEST_SKIP() << "no built program folder";
+    }
+    WriteFile(m_user / "liste" / "uovo.lst", "tipo2\\uovo\r\n");
+    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
+    std::strcpy(currentProfile.activityList, "uovo");
+    currentProfile.saveResults = 1;
+    std::strcpy(profileName, "Ugo");
+
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Settled(); }));
+    ASSERT_NE(Mover(), nullptr);
+    const int objects = Objects();
+    Declare(); // the saucer pops apart and comes back
+    EXPECT_EQ(Errors(), 1);
+    Declare(); // it plays the solution, then shuffles again
+    EXPECT_EQ(Errors(), 2);
+    test::LoopHarness::Key(true, SDLK_RETURN);
+    test::LoopHarness::Key(false, SDLK_RETURN);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Turn());
+    }
+    EXPECT_EQ(Errors(), 3);
+    // The exercise ends only when the break-up has played out.
+    const auto* ufo = dynamic_cast<const TUfoMover*>(Mover());
+    ASSERT_TRUE(ufo != nullptr && ufo->Ufo() != nullptr);
+    EXPECT_TRUE(ufo->Ufo()->BreakingUp());
+    EXPECT_EQ(Played(), 0);
+    ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
+    const std::vector<std::pair<std::uint32_t, std::int32_t>> records = LoggedRecords("Ugo");
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(std::vector(records.begin() + 3, records.end()),
+              (std::vector<std::pair<std::uint32_t, std::int32_t>>{{4, 1}, {5, objects}, {6, 3}}));
+    EXPECT_EQ(objects, 3);
 }
 
 } // namespace

@@ -1,0 +1,250 @@
+#include "game/carriers/ufo/TUfoMover.h"
+
+#include "base/Shapes.h"
+#include "core/TClock.h"
+#include "game/carriers/CarrierTable.h"
+#include "game/carriers/ufo/UfoRules.h"
+#include "users/CurrentProfile.h"
+
+#include <algorithm>
+
+namespace pelzo {
+
+namespace {
+
+constexpr int kSceneryEntry = 11;
+constexpr std::uint32_t kStepMs = 50;
+constexpr int kTallestBoxHeight = 300;
+// Rows kept free between a carried object and the tops of the standing ones.
+constexpr int kCarryGap = 6;
+constexpr int kGroundMargin = 10;
+constexpr int kLeaveSteps = 40;
+constexpr int kBeamSound = 0;
+constexpr int kBeamOffSound = 1;
+constexpr int kWhooshSound = 4;
+
+} // namespace
+
+TUfoMover::TUfoMover(TCarrierPictures& pictures) : THorizMover(pictures) {
+    const TCarrierEntry& entry = CarrierEntry(CarrierKind::Ufo);
+    // Also when built without the table (tests, benchmarks): its sounds are its own.
+    kind = CarrierKind::Ufo;
+    soundGroup = entry.soundGroup;
+    SetScenery(pictures.Scenery(entry.pictureType, kSceneryEntry));
+}
+
+TUfoMover::~TUfoMover() = default;
+
+void TUfoMover::CreateCarrier() {
+    auto ufo = std::make_unique<TUfo>(*this, Pictures());
+    m_ufo = ufo.get();
+    SetCarrier(std::move(ufo));
+}
+
+void TUfoMover::DeleteCarrier() {
+    m_ufo = nullptr;
+    THorizMover::DeleteCarrier();
+}
+
+int TUfoMover::SaucerHeight() const noexcept {
+    return CarrierHeight();
+}
+
+void TUfoMover::NewArrangement() {
+    Shuffle(currentProfile.keepEnds != 0);
+    // Every picture at its own size first.
+    BuildObjects(0, 0, kKeyTopLeft);
+    FitObjects();
+}
+
+void TUfoMover::FitObjects() {
+    const TSize screen = SurfaceSize();
+    TObjToMove* tallest = nullptr;
+    for (int line = 0; line < objectCount; ++line) {
+        for (int p = 0; p < objectCount; ++p) {
+            TObjToMove* o = Object(p);
+            if (o != nullptr && o->rightPlace == line &&
+                (tallest == nullptr || o->Height() > tallest->Height())) {
+                tallest = o;
+            }
+        }
+    }
+    if (tallest == nullptr) {
+        return;
+    }
+    const int tallestHeight = tallest->Height();
+    tallest->Rescale(UfoMaxWidth(objectCount, screen.w), kTallestBoxHeight);
+    const int width = tallest->Width();
+    std::vector<int> heights;
+    for (int p = 0; p < objectCount; ++p) {
+        if (TObjToMove* o = Object(p)) {
+            if (o != tallest) {
+                o->Rescale(width, tallestHeight);
+            }
+            heights.push_back(o->Height());
+        }
+    }
+    const std::vector<int> clear =
+        UfoClearHeights(heights, UfoCarryRoom(screen.h, SaucerHeight(), kCarryGap));
+    std::size_t i = 0;
+    for (int p = 0; p < objectCount; ++p) {
+        TObjToMove* o = Object(p);
+        if (o == nullptr) {
+            continue;
+        }
+        if (const int h = clear[i++]; h < o->Height()) {
+            // The box is wider than the picture, so its height alone sets the factor.
+            o->Rescale(o->Width() + 1, h + 1);
+        }
+    }
+}
+
+void TUfoMover::StartAttempt() {
+    THorizMover::StartAttempt();
+    if (m_ufo != nullptr) {
+        m_ufo->Reset();
+    }
+    PlaceScanMarker();
+}
+
+void TUfoMover::HangCarried() {
+    TObjToMove* c = Object(place);
+    if (carrying && c != nullptr && m_ufo != nullptr) {
+        c->MoveTo(c->X(), reach + m_ufo->Y() + SaucerHeight());
+    }
+}
+
+void TUfoMover::SetState(MoverState s) {
+    const unsigned before = StateChanges();
+    THorizMover::SetState(s);
+    if (m_ufo != nullptr && StateChanges() != before) {
+        EnterState();
+    }
+}
+
+void TUfoMover::EnterState() {
+    const TSize screen = SurfaceSize();
+    switch (state) {
+    case MoverState::Reaching:
+    case MoverState::Withdrawing:
+        // The beam reaches down to the top of the object standing here (or
+        // lowers the carried one onto its row).
+        if (const TObjToMove* o = Object(place)) {
+            targetY = screen.h - 1 - o->Height() - SaucerHeight() - kGroundMargin;
+        }
+        break;
+    case MoverState::Taken:
+        if (const TObjToMove* o = Object(place)) {
+            m_ufo->beamExtra = o->Height();
+        }
+        PlayCarrierEffect(kBeamSound);
+        SetState(MoverState::AtObject);
+        break;
+    case MoverState::PutDown:
+        targetY = 0;
+        PlayCarrierEffect(kBeamOffSound);
+        SetState(MoverState::AtObject);
+        break;
+    case MoverState::AtObject:
+        if (!carrying) {
+            // Just put down: the beam goes out at once, no withdrawing.
+            reach = 0;
+            if (TObjToMove* o = Object(place)) {
+                o->Show();
+            }
+            SetState(MoverState::Waiting);
+        }
+        break;
+    case MoverState::Right:
+        place = 0;
+        frameCounter = kLeaveSteps;
+        if (TObjToMove* o = Object(0)) {
+            o->animA = o->Y();
+            o->animC = 0;
+            o->animD = -1;
+        }
+        PlayCarrierEffect(kWhooshSound);
+        break;
+    case MoverState::Wrong:
+        if (errors == 2) {
+            autoPlay = true;
+            m_ufo->Reset();
+            SetState(MoverState::Waiting);
+        } else {
+            m_ufo->StartBreakUp();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TUfoMover::SuccessStep() {
+    if (place >= objectCount) {
+        if (--frameCounter <= 0) {
+            SetState(MoverState::Waiting);
+        }
+        return;
+    }
+    TObjToMove* o = Object(place);
+    if (o == nullptr) {
+        ++place;
+        return;
+    }
+    // Up, faster and faster.
+    o->MoveBy(0, o->animD);
+    --o->animD;
+    if (o->Y() >= -10 - o->homeY) {
+        return;
+    }
+    ++place;
+    if (TObjToMove* next = Object(place); place < objectCount && next != nullptr) {
+        next->animA = next->Y();
+        next->animC = 0;
+        next->animD = -1;
+        frameCounter = kLeaveSteps;
+        PlayCarrierEffect(kWhooshSound);
+    }
+}
+
+void TUfoMover::Step() {
+    if (m_ufo == nullptr) {
+        THorizMover::Step();
+        return;
+    }
+    if (state == MoverState::Wrong) {
+        // The break-up runs on every call (its pause counts calls); after
+        // the first error a new attempt follows it, after the third the
+        // exercise ends once the sounds are quiet.
+        if (m_ufo->UpdateBreakUp()) {
+            StartAttempt();
+        }
+        THorizMover::Step();
+        return;
+    }
+    if (!Elapsed(m_ufo->stepTime, kStepMs)) {
+        return;
+    }
+    THorizMover::Step();
+    switch (state) {
+    case MoverState::Reaching:
+        if (carrying) {
+            HangCarried();
+        } else {
+            // The empty beam needs no travel.
+            reach = targetY;
+        }
+        break;
+    case MoverState::Withdrawing:
+        HangCarried();
+        break;
+    case MoverState::Right:
+        SuccessStep();
+        break;
+    default:
+        break;
+    }
+    m_ufo->stepTime = Ticks();
+}
+
+} // namespace pelzo
