@@ -2,6 +2,7 @@
 // real registry and results log.
 
 #include "base/FileAccess.h"
+#include "tests/hostlib/PdfPrintQueue.h"
 #include "tests/userdialogs/UserDialogTest.h"
 #include "userdialogs/TArchiveDialog.h"
 #include "userdialogs/TChartDialog.h"
@@ -94,6 +95,19 @@ TEST_F(ArchiveDialogTest, PrintingSendsTheTextAndTheChartAndReportsAFailure) {
     PickUser(2);
     AnswerYes();
     ExpectMessage("Printing did not work (is a printer set up?) for:", "Bruno");
+}
+
+// Through the real host library and a CUPS queue that prints to PDF files.
+TEST_F(ArchiveDialogTest, PrintingReachesAPdfQueue) {
+    test::PdfPrintQueue queue;
+    if (const auto reason = queue.Start())
+        GTEST_SKIP() << "CUPS printing test skipped: " << *reason;
+    OpenArchive(THostLibrary(std::filesystem::path(PELZO_PROGRAM_DIR) / "libbrevotan.so"));
+    ChooseLine(kPrint);
+    PickUser(1);
+    AnswerYes();
+    ExpectMessage("Sent to the printer:", "Anna");
+    EXPECT_TRUE(queue.PdfArrived()) << queue.ErrorLog();
 }
 
 TEST_F(ArchiveDialogTest, SavingWritesTextAndTableNamedAfterTheChild) {
