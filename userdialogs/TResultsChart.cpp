@@ -53,11 +53,6 @@ TResultsChart::TResultsChart(int x1, int y1, int x2, int y2, std::string_view na
     state &= ~(sfSelectable | sfFramed);
 }
 
-int TResultsChart::ShownExercises() const {
-    const int width = right - left + 1 - 4 * kPad - kMinSlot;
-    return std::clamp(width / kMinSlot, 0, static_cast<int>(m_exercises.size()));
-}
-
 void TResultsChart::Draw() {
     TScreen* screen = GuiScreen();
     if (screen == nullptr)
@@ -89,7 +84,9 @@ void TResultsChart::Draw() {
     screen->SetAlignment(HAlign::Left, VAlign::Top);
     DrawText(*screen, plot.left, plot.bottom + lh + kPad, GetText(9, 67));
 
-    const int shown = ShownExercises();
+    const int shown =
+        std::clamp((plot.Width() - kPad) / kMinSlot, 0, static_cast<int>(m_exercises.size()));
+    m_shown = shown;
     if (shown == 0) {
         screen->SetAlignment(HAlign::Centre, VAlign::Centre);
         DrawText(*screen, (plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2,

@@ -27,12 +27,13 @@ public:
     void Draw() override;
     void DrawFrame() override {}
 
-    // How many of the latest exercises the chart has room for.
-    [[nodiscard]] int ShownExercises() const;
+    // How many of the latest exercises the last drawing showed.
+    [[nodiscard]] int ShownExercises() const noexcept { return m_shown; }
 
 private:
     std::string m_title;
     std::vector<ExerciseResult> m_exercises;
+    int m_shown = 0;
 };
 
 // The chart drawn on a picture of its own (for printing), in `font`; null

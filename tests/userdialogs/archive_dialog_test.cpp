@@ -152,6 +152,31 @@ TEST_F(ArchiveDialogTest, TheChartShowsEveryExerciseAndPrintsWithTheText) {
     EXPECT_NE(HostLog().find("bitmap|Anna|760x420|1"), std::string::npos);
 }
 
+TEST_F(ArchiveDialogTest, ALongHistoryShowsItsLatestExercisesInsideTheChart) {
+    std::vector<ExerciseResult> exercises(500);
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        exercises[i].game = static_cast<int>(i / 4) + 1;
+        exercises[i].date = "01/03/2026";
+        exercises[i].carrier = 0;
+        exercises[i].errors = 3; // every bar full height and red
+    }
+    exercises.back().errors = 0;
+    TResultsChart chart(100, 100, 499, 399, "Anna", exercises);
+    chart.Draw();
+    EXPECT_GT(chart.ShownExercises(), 20);
+    EXPECT_LT(chart.ShownExercises(), 500);
+    // The latest exercise is the last bar; nothing is drawn over the right edge.
+    int lastGreen = 0, redOutside = 0;
+    for (int y = 100; y <= 399; ++y)
+        for (int x = 0; x < 800; ++x) {
+            if (Pixel(x, y) == Screen().MapColour(26))
+                lastGreen = std::max(lastGreen, x);
+            redOutside += (x < 100 || x > 499) && Pixel(x, y) == Screen().MapColour(8);
+        }
+    EXPECT_GT(lastGreen, 470);
+    EXPECT_EQ(redOutside, 0);
+}
+
 TEST_F(ArchiveDialogTest, DeletingRemovesOnlyThatChildsResults) {
     OpenArchive();
     ChooseLine(kDelete);
