@@ -40,8 +40,9 @@ struct PlotArea {
 };
 
 PlotArea PlotOf(const TView& view, int lineHeight, int labelWidth) {
-    return {view.left + 2 * kPad + labelWidth, view.top + 2 * lineHeight + 2 * kPad,
-            view.right - 2 * kPad, view.bottom - 2 * lineHeight - 2 * kPad};
+    return {view.left + 2 * kPad + labelWidth,
+            view.top + 2 * lineHeight + lineHeight / 2 + 2 * kPad, view.right - 2 * kPad,
+            view.bottom - 2 * lineHeight - 2 * kPad};
 }
 
 } // namespace
@@ -68,7 +69,8 @@ void TResultsChart::Draw() {
     const PlotArea plot = PlotOf(*this, lh, labelWidth);
     screen->SetAlignment(HAlign::Left, VAlign::Top);
     DrawText(*screen, left + kPad, top + kPad, m_title);
-    DrawText(*screen, left + kPad, plot.top - lh - kPad / 2, GetText(12, 5));
+    // The axis title stands clear of the top count, which is centred on its line.
+    DrawText(*screen, left + kPad, plot.top - lh - lh / 2 - kPad / 2, GetText(12, 5));
 
     // Grid lines and their error counts.
     screen->SetAlignment(HAlign::Right, VAlign::Centre);

@@ -11,6 +11,7 @@
 #include "base/TStringTable.h"
 #include "core/Scale.h"
 #include "core/TMenuContext.h"
+#include "graphics/SavePng.h"
 #include "graphics/TFont.h"
 #include "graphics/TScreen.h"
 #include "gui/TMessageDialog.h"
@@ -20,6 +21,7 @@
 #include "userdialogs/TChartDialog.h"
 #include "userdialogs/TControlDialog.h"
 #include "userdialogs/TProfileDialog.h"
+#include "userdialogs/TResultsChart.h"
 #include "userdialogs/TSelectUserDialog.h"
 #include "users/CurrentProfile.h"
 #include "users/ResultsExport.h"
@@ -50,6 +52,14 @@ public:
             std::fprintf(stderr, "userdialogs_gallery: cannot write %s\n", path.c_str());
             return false;
         }
+        std::printf("%s\n", path.c_str());
+        return true;
+    }
+    bool SaveSurface(SDL_Surface& surface, const char* name) {
+        const std::string path =
+            (m_folder / (std::string(name) + "-" + m_language + ".png")).string();
+        if (!SaveSurfacePng(surface, path))
+            return false;
         std::printf("%s\n", path.c_str());
         return true;
     }
@@ -115,6 +125,10 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
         menu.PushDialog(
             std::make_unique<TChartDialog>("Anna", results, THostLibrary::InProgramFolder()));
         ok = gallery.Save("results-chart") && ok;
+        // The picture that is printed with the text.
+        const SurfacePtr printed =
+            RenderChartPicture("Anna", results.history.Exercises(), font.get());
+        ok = printed && gallery.SaveSurface(*printed, "results-chart-printed") && ok;
         menu.PushDialog(std::make_unique<TMessageDialog>(ScaleLen(320), ScaleLen(240),
                                                          GetText(9, 63), data.Path().string(), 0));
         ok = gallery.Save("results-saved") && ok;
