@@ -3,11 +3,19 @@
 #include "base/Random.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace pelzo {
 
 void TListOrder::Reset(int lineCount) {
-    m_taken.assign(static_cast<std::size_t>(std::max(lineCount, 0)), false);
+    const int n = std::max(lineCount, 0);
+    m_taken.assign(static_cast<std::size_t>(n), false);
+    // Every line free: node i covers the lines (i - lowbit(i), i].
+    m_tree.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        m_tree[static_cast<std::size_t>(i)] = i & -i;
+    }
+    m_free = n;
 }
 
 bool TListOrder::Taken(int line) const noexcept {
@@ -15,32 +23,52 @@ bool TListOrder::Taken(int line) const noexcept {
 }
 
 int TListOrder::FreeCount() const noexcept {
-    return static_cast<int>(std::count(m_taken.begin(), m_taken.end(), false));
+    return m_free;
+}
+
+int TListOrder::FreeBefore(int end) const noexcept {
+    int count = 0;
+    for (int i = std::min(end, LineCount()); i > 0; i -= i & -i) {
+        count += m_tree[static_cast<std::size_t>(i)];
+    }
+    return count;
+}
+
+int TListOrder::KthFree(int k) const noexcept {
+    const int n = LineCount();
+    int position = 0;
+    for (int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(n))); step > 0;
+         step >>= 1) {
+        const int next = position + step;
+        if (next <= n && m_tree[static_cast<std::size_t>(next)] <= k) {
+            position = next;
+            k -= m_tree[static_cast<std::size_t>(next)];
+        }
+    }
+    return position; // the 1-based node after `position` holds it
+}
+
+void TListOrder::MarkTaken(int line) noexcept {
+    m_taken[static_cast<std::size_t>(line)] = true;
+    for (int i = line + 1; i <= LineCount(); i += i & -i) {
+        --m_tree[static_cast<std::size_t>(i)];
+    }
+    --m_free;
 }
 
 std::optional<int> TListOrder::Take(int playedCount) {
     const int half = LineCount() / 2;
-    std::vector<int> free;
-    if (playedCount < half) {
-        for (int i = 0; i < half; ++i) {
-            if (!m_taken[static_cast<std::size_t>(i)]) {
-                free.push_back(i);
-            }
-        }
+    // The free lines of the first half come first in line order, so the k-th
+    // free line of the first half is the k-th free line of the list.
+    int choices = playedCount < half ? FreeBefore(half) : 0;
+    if (choices == 0) {
+        choices = m_free;
     }
-    if (free.empty()) {
-        for (int i = 0; i < LineCount(); ++i) {
-            if (!m_taken[static_cast<std::size_t>(i)]) {
-                free.push_back(i);
-            }
-        }
-    }
-    if (free.empty()) {
+    if (choices == 0) {
         return std::nullopt;
     }
-    const int line =
-        free[static_cast<std::size_t>(RandomInRange(0, static_cast<int>(free.size()) - 1))];
-    m_taken[static_cast<std::size_t>(line)] = true;
+    const int line = KthFree(RandomInRange(0, choices - 1));
+    MarkTaken(line);
     return line;
 }
 

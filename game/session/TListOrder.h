@@ -9,6 +9,9 @@
 // never played) can never make the draw loop: from the first half while it
 // still has a free line and fewer than L/2 exercises were played, else from
 // every free line. When no line is left, Take says so and the list ends.
+// The free lines are counted in a binary indexed tree, so a draw takes time
+// growing with the logarithm of the list's length: a long list of missing
+// exercises is passed through at once.
 
 #include <optional>
 #include <vector>
@@ -29,7 +32,16 @@ public:
     [[nodiscard]] int FreeCount() const noexcept;
 
 private:
+    // Free lines among 0 .. end-1.
+    [[nodiscard]] int FreeBefore(int end) const noexcept;
+    // The line that is the k-th free one (0-based) in line order.
+    [[nodiscard]] int KthFree(int k) const noexcept;
+    void MarkTaken(int line) noexcept;
+
     std::vector<bool> m_taken;
+    // Binary indexed tree of the free counts (1-based).
+    std::vector<int> m_tree;
+    int m_free{0};
 };
 
 } // namespace pelzo

@@ -71,6 +71,7 @@ void TPelzoContext::ReadList(const std::string& storedPath) {
         storedPath.empty() ? std::nullopt : TActivityList::LoadFile(storedPath);
     m_list = list ? std::move(*list) : TActivityList();
     m_order.Reset(m_list.Count());
+    m_unreadable.clear();
     m_playedCount = 0;
 }
 
@@ -121,14 +122,21 @@ bool TPelzoContext::LoadExercise(int line) {
     if (!kind) {
         return false;
     }
+    // The file first: a line naming a missing exercise costs one failed
+    // look-up, never a mover, and a name found unreadable is not looked up
+    // again in this list.
+    const std::string path = ExerciseFilePath(entry->type, entry->name);
+    if (m_unreadable.contains(path)) {
+        return false;
+    }
+    std::optional<TExercise> exercise = TExercise::LoadForGame(KindNumber(*kind) + 1, path);
+    if (!exercise) {
+        m_unreadable.insert(path);
+        return false;
+    }
     std::unique_ptr<TMover> mover =
         m_services.makeMover ? m_services.makeMover(*kind, m_pictures) : nullptr;
     if (!mover) {
-        return false;
-    }
-    std::optional<TExercise> exercise =
-        TExercise::LoadForGame(KindNumber(*kind) + 1, ExerciseFilePath(entry->type, entry->name));
-    if (!exercise) {
         return false;
     }
     if (m_log != nullptr) {

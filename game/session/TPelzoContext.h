@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace pelzo {
 
@@ -94,6 +95,8 @@ private:
     int m_playedCount{0};
     TListOrder m_order;
     TActivityList m_list;
+    // Exercise paths of the current list that could not be read.
+    std::unordered_set<std::string> m_unreadable;
 };
 
 } // namespace pelzo

@@ -1,3 +1,4 @@
+#include "game/carriers/CarrierTable.h"
 #include "game/session/TPelzoContext.h"
 
 #include "game/movers/THorizMover.h"
@@ -190,6 +191,52 @@ TEST_F(Sequence, MissingListsAndAOneLineListWithoutItsExerciseEndAtOnce) {
         LeaveAll(ctx);
     }
     EXPECT_TRUE(log.records.empty());
+}
+
+TEST_F(Sequence, AListOfNinetyThousandMissingExercisesEndsWithoutBuildingAMover) {
+    // Short lines keep the list under the 1 MB a list may have.
+    std::string text;
+    for (int i = 0; i < 90000; ++i) {
+        text += "tipo1\\m\r\n";
+    }
+    WriteFile(m_user / "liste" / "lunga.lst", text);
+    UseActivityList("lunga");
+    int built = 0;
+    TSequenceServices services = Services();
+    services.makeMover = [&built](CarrierKind, TCarrierPictures&) -> std::unique_ptr<TMover> {
+        ++built;
+        return nullptr;
+    };
+    TPelzoContext ctx(&log, nullptr, services);
+    EnterContext(ctx);
+    EXPECT_EQ(ctx.List().Count(), 90000);
+    EXPECT_EQ(ctx.Mover(), nullptr);
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(ctx.Pictures().Unpacked(), 0);
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
+    EXPECT_TRUE(log.records.empty());
+    LeaveAll(ctx);
+}
+
+TEST_F(Sequence, EveryExerciseOfAGameBorrowsTheCarriersPicturesUnpackedForTheFirst) {
+    for (int i = 0; i < 3; ++i) {
+        WriteExercise(1, "e" + std::to_string(i));
+    }
+    WriteList(m_user / "liste" / "tre.lst", {"tipo1\\e0", "tipo1\\e1", "tipo1\\e2"});
+    UseActivityList("tre");
+    TSequenceServices services = Services();
+    services.makeMover = MakeMover;
+    TPelzoContext ctx(&log, nullptr, services);
+    EnterContext(ctx);
+    ASSERT_NE(ctx.Mover(), nullptr);
+    const int unpacked = ctx.Pictures().Unpacked();
+    // The scenery, the helicopter's pictures (and the parachute's later).
+    EXPECT_GE(unpacked, 2);
+    FinishExercise(ctx, 0);
+    FinishExercise(ctx, 1);
+    ASSERT_NE(ctx.Mover(), nullptr);
+    EXPECT_EQ(ctx.Pictures().Unpacked(), unpacked);
+    LeaveAll(ctx);
 }
 
 TEST_F(Sequence, PicturesThatCannotBeDecodedArePlayedAsPlaceholders) {
