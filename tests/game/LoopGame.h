@@ -4,12 +4,14 @@
 // sits inside a root context, every turn moves the clock on by 5 ms, and the
 // test looks at the sequence and its mover between turns.
 
+#include "base/TJoinFile.h"
 #include "core/CommandQueue.h"
 #include "core/MainLoop.h"
 #include "game/movers/MoverRules.h"
 #include "game/session/TPelzoGameContext.h"
 #include "users/CurrentProfile.h"
 
+#include "FrameFolders.h"
 #include "GameFolders.h"
 #include "LoopHarness.h"
 
@@ -34,7 +36,21 @@ protected:
         LeaveAll(root);
         SetInner(root, nullptr);
         harness.reset();
+        SetMainArchive(nullptr);
         GameFolders::TearDown();
+    }
+
+    // Plays from the built program folder, with its archive and shipped
+    // exercises; false when it has not been built.
+    bool UseBuiltProgram() {
+        const std::optional<std::string> dir = BuiltProgramDir();
+        if (!dir) {
+            return false;
+        }
+        SetEnv("PELZO_PROGRAM_DIR", dir->c_str());
+        archive = TJoinFile::Load("resource.bin");
+        SetMainArchive(archive.get());
+        return archive != nullptr;
     }
 
     // A list of two helicopter exercises, of three and four objects, that
@@ -112,6 +128,7 @@ protected:
     }
 
     std::unique_ptr<LoopHarness> harness;
+    std::unique_ptr<TJoinFile> archive;
     TContext root;
     TEvent record;
 

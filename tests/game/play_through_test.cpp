@@ -4,12 +4,10 @@
 // checked record by record.
 
 #include "base/FileAccess.h"
-#include "base/TJoinFile.h"
 #include "core/Commands.h"
 #include "game/carriers/ufo/TUfoMover.h"
 #include "users/TDataFile.h"
 
-#include "FrameFolders.h"
 #include "LoopGame.h"
 
 #include <cstring>
@@ -64,22 +62,6 @@ protected:
             ExportResult::Exported);
         return records;
     }
-    // The built program folder with its archive and shipped exercises; false
-    // when it has not been built.
-    bool UseBuiltProgram() {
-        const std::optional<std::string> dir = test::BuiltProgramDir();
-        if (!dir) {
-            return false;
-        }
-        SetEnv("PELZO_PROGRAM_DIR", dir->c_str());
-        archive = TJoinFile::Load("resource.bin");
-        SetMainArchive(archive.get());
-        return archive != nullptr;
-    }
-    void TearDown() override {
-        test::LoopGame::TearDown();
-        SetMainArchive(nullptr);
-    }
     // Enter, and the turns until the carrier's answer has played out and the
     // child may move again (after the second error: the solution it played).
     void Declare() {
@@ -115,8 +97,6 @@ protected:
         }
         FAIL() << "not solved";
     }
-
-    std::unique_ptr<TJoinFile> archive;
 };
 
 TEST_F(PlayThrough, AHelicopterListWithOneWrongDeclarationLogsEveryRecord) {

@@ -1,8 +1,8 @@
-// A helicopter list played to its end through the real main loop by a child
-// with switches only: the keyboard stands in as the switch interface (Space
-// and Enter are its switches), the device steps the scan marker by itself
-// with one switch and on the second switch with two, and the select switch
-// takes the move the marker shows.
+// A helicopter list and shipped UFO exercises played to their end through
+// the real main loop by a child with switches only: the keyboard stands in
+// as the switch interface (Space and Enter are its switches), the device
+// steps the scan marker by itself with one switch and on the second switch
+// with two, and the select switch takes the move the marker shows.
 
 #include "core/Commands.h"
 #include "game/movers/MoverRules.h"
@@ -22,6 +22,40 @@ struct SwitchSetup {
 
 class SwitchPlay : public test::LoopGame, public ::testing::WithParamInterface<SwitchSetup> {
 protected:
+    // Plays the profile's list of `exercises` exercises to its end with the
+    // switches of the parameter, each exercise solved without an error.
+    void PlayTheListWithSwitches(int exercises) {
+        TDeviceSettings& device = currentProfile.deviceSettings;
+        device.enabled = 1;
+        device.kind = static_cast<std::uint32_t>(DeviceKind::Keyboard);
+        device.scanMode = static_cast<std::int32_t>(GetParam().mode);
+        device.direct = 0;
+        device.setting1 = 0; // no acceptance time
+        device.setting2 = 5; // half a second per scanning step
+
+        StartGame();
+        ASSERT_TRUE(RunUntil([this] { return Settled(); }));
+
+        for (int exercise = 0; exercise < exercises; ++exercise) {
+            ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
+            for (int moves = 0; moves < 200; ++moves) {
+                const std::optional<int> move = NextSolvingMove();
+                if (!move) {
+                    break;
+                }
+                ASSERT_NO_FATAL_FAILURE(Take(*move));
+            }
+            const TMover* solved = Mover();
+            ASSERT_NE(solved, nullptr);
+            ASSERT_TRUE(solved->IsSolved());
+            EXPECT_EQ(solved->errors, 0);
+            // The check symbol declares; the carrier's success runs to its end.
+            const int played = Played();
+            ASSERT_NO_FATAL_FAILURE(Take(cmArrangementDone));
+            ASSERT_TRUE(RunUntil([this, played] { return Played() != played; }));
+        }
+        ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
+    }
     void Press(SDL_Keycode key) {
         test::LoopHarness::Key(true, key);
         ASSERT_TRUE(Turn());
@@ -55,36 +89,17 @@ protected:
 
 TEST_P(SwitchPlay, SwitchesAloneSolveAWholeHelicopterList) {
     UseTwoExerciseList();
-    TDeviceSettings& device = currentProfile.deviceSettings;
-    device.enabled = 1;
-    device.kind = static_cast<std::uint32_t>(DeviceKind::Keyboard);
-    device.scanMode = static_cast<std::int32_t>(GetParam().mode);
-    device.direct = 0;
-    device.setting1 = 0; // no acceptance time
-    device.setting2 = 5; // half a second per scanning step
+    PlayTheListWithSwitches(2);
+}
 
-    StartGame();
-    ASSERT_TRUE(RunUntil([this] { return Settled(); }));
-
-    for (int exercise = 0; exercise < 2; ++exercise) {
-        ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
-        for (int moves = 0; moves < 200; ++moves) {
-            const std::optional<int> move = NextSolvingMove();
-            if (!move) {
-                break;
-            }
-            ASSERT_NO_FATAL_FAILURE(Take(*move));
-        }
-        const TMover* solved = Mover();
-        ASSERT_NE(solved, nullptr);
-        ASSERT_TRUE(solved->IsSolved());
-        EXPECT_EQ(solved->errors, 0);
-        // The check symbol declares; the helicopter's success runs to its end.
-        const int played = Played();
-        ASSERT_NO_FATAL_FAILURE(Take(cmArrangementDone));
-        ASSERT_TRUE(RunUntil([this, played] { return Played() != played; }));
+TEST_P(SwitchPlay, SwitchesAloneSolveShippedUfoExercises) {
+    if (!UseBuiltProgram()) {
+        GTEST_SKIP() << "no built program folder";
     }
-    ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
+    WriteFile(m_user / "liste" / "ufo.lst", "tipo2\\uovo\r\ntipo2\\frutta\r\n");
+    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
+    std::strcpy(currentProfile.activityList, "ufo");
+    PlayTheListWithSwitches(2);
 }
 
 class DeviceMissing : public test::LoopGame {};
