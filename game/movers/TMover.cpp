@@ -162,6 +162,7 @@ void TMover::PollExerciseEnd() {
 
 void TMover::StartAttempt() {
     Layout();
+    m_mishap = false;
     if (state == MoverState::Wrong && errors >= kMaxErrors) {
         // The exercise is over; Step posts 1004 once the error sound has
         // been heard to its end, without holding up the loop meanwhile.
@@ -355,6 +356,8 @@ void TMover::SetState(MoverState s) {
         m_sound->PlayFeedback(kFeedbackGroup, kRightSound);
         break;
     case MoverState::Wrong:
+        // The second error plays the solution instead of a mishap.
+        m_mishap = errors != 2;
         m_sound->PlayFeedback(kFeedbackGroup, ErrorFeedbackId(errors));
         break;
     default:
@@ -429,11 +432,24 @@ void TMover::StepMotion() {
     }
 }
 
+void TMover::StepMishap() {
+    if (!m_mishap || state != MoverState::Wrong || !MishapOver()) {
+        return;
+    }
+    m_mishap = false;
+    if (errors < kMaxErrors) {
+        EndMishap();
+    }
+    // After the third error this waits for the sounds, then posts 1004.
+    StartAttempt();
+}
+
 void TMover::Step() {
     PollExerciseEnd();
     DrawBackground();
     DrawForeground();
     StepMotion();
+    StepMishap();
 }
 
 } // namespace pelzo

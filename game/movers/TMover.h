@@ -11,6 +11,17 @@
 // The rules it shares with every carrier are in game/movers/MoverRules.h;
 // THorizMover and TVertMover add the row and the column, the carriers (one
 // folder each under game/carriers/) their actor and animations.
+//
+// The mishap of the first and the third error. Entering state Wrong after
+// the first or the third wrong declaration starts it; the carrier plays its
+// animation from its own SetState and Step (the helicopter crashes and its
+// pilot floats down, the saucer breaks up, ...). A carrier says that its
+// mishap has played out by overriding MishapOver(), asked on every Step
+// while the mishap runs; that is all a carrier provides. The core then
+// calls EndMishap() and starts a new attempt after the first error; after
+// the third it leaves everything as the mishap left it and ends the
+// exercise (1004) only once every sound is quiet, so the next exercise or
+// its demonstration never starts while the mishap is still playing.
 
 #include "base/SdlHandles.h"
 #include "core/TEvent.h"
@@ -87,6 +98,8 @@ public:
     // Taken from the current profile at construction; tests may set it.
     void SetInputMode(InputMode mode) noexcept { m_input = mode; }
     [[nodiscard]] bool ExerciseOverPosted() const noexcept { return m_overPosted; }
+    // The first or third error's mishap is playing.
+    [[nodiscard]] bool MishapRunning() const noexcept { return m_mishap; }
 
     // Public record fields, named as the rest of the game knows them.
     int carrierX{0};
@@ -134,6 +147,11 @@ protected:
     // Steps shared by every mover at the start of Step: the third error's
     // wait for its sound to end.
     void PollExerciseEnd();
+    // True once the mishap has played out (see the top of this file). The
+    // base mover has no mishap animation and never ends one by itself.
+    [[nodiscard]] virtual bool MishapOver() { return false; }
+    // Puts the carrier back where the attempt after the first error starts.
+    virtual void EndMishap() {}
     [[nodiscard]] TSoundOutput& Sound() const noexcept { return *m_sound; }
     // Counts state changes, so an override of SetState can tell whether the
     // base entered a state.
@@ -160,6 +178,7 @@ private:
     void HandleCommand(int command);
     void Declare();
     void MovePlace(int by);
+    void StepMishap();
 
     MoverLayout m_layout{MoverLayout::Row};
     InputMode m_input{InputMode::Keys};
@@ -172,6 +191,7 @@ private:
     std::array<std::unique_ptr<TObjToMove>, kMaxObjects> m_objects;
     unsigned m_stateChanges{0};
     bool m_overPosted{false};
+    bool m_mishap{false};
     // The third error's sound is still playing; 1004 follows when it ends.
     bool m_endWhenQuiet{false};
 };

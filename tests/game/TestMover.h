@@ -55,6 +55,11 @@ public:
                                                          i, std::move(picture), 0u));
         }
     }
+    // The first and third error's mishap plays out after this many steps;
+    // by default it never does and a test starts the next attempt itself.
+    void SetMishapSteps(int steps) noexcept { m_mishapSteps = steps; }
+    [[nodiscard]] int MishapsEnded() const noexcept { return m_mishapsEnded; }
+
     void SetState(MoverState s) override {
         Base::SetState(s);
         if (this->state == MoverState::Reaching) {
@@ -66,7 +71,19 @@ public:
         }
     }
 
+protected:
+    bool MishapOver() override {
+        return m_mishapSteps >= 0 && ++m_mishapStepsTaken >= m_mishapSteps;
+    }
+    void EndMishap() override {
+        ++m_mishapsEnded;
+        m_mishapStepsTaken = 0;
+    }
+
 private:
+    int m_mishapSteps{-1};
+    int m_mishapStepsTaken{0};
+    int m_mishapsEnded{0};
     std::vector<int> m_sizes;
     SurfacePtr m_carrierShape;
 };

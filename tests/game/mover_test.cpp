@@ -192,6 +192,43 @@ TEST_F(Movers, RightDeclarationCheersAndEndsTheExerciseOnce) {
     EXPECT_EQ(TakeAll(), std::vector<int>{cmExerciseOver});
 }
 
+TEST_F(Movers, AMishapEndsWhenTheCarrierSaysSoAndTheThirdEndsTheExerciseOnceTheSoundsAreQuiet) {
+    auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
+    m->SetMishapSteps(5);
+    // First error: the mishap plays out, the carrier is put back, a new attempt.
+    PostCommand(cmArrangementDone);
+    Turn(*m);
+    ASSERT_EQ(m->state, MoverState::Wrong);
+    EXPECT_TRUE(m->MishapRunning());
+    for (int i = 0; i < 3; ++i) {
+        Turn(*m);
+        EXPECT_EQ(m->state, MoverState::Wrong) << i;
+    }
+    Turn(*m);
+    EXPECT_EQ(m->state, MoverState::Waiting);
+    EXPECT_FALSE(m->MishapRunning());
+    EXPECT_EQ(m->MishapsEnded(), 1);
+    EXPECT_TRUE(TakeAll().empty());
+
+    // Third error: nothing is put back; the exercise ends once the mishap has
+    // played out and every sound is quiet, not before.
+    m->errors = 2;
+    sound.busy = true;
+    PostCommand(cmArrangementDone);
+    Turn(*m);
+    ASSERT_EQ(m->errors, 3);
+    for (int i = 0; i < 20; ++i) {
+        Turn(*m);
+        EXPECT_EQ(m->state, MoverState::Wrong) << i;
+        EXPECT_FALSE(m->ExerciseOverPosted()) << i;
+    }
+    EXPECT_FALSE(m->MishapRunning());
+    EXPECT_EQ(m->MishapsEnded(), 1);
+    sound.busy = false;
+    Turn(*m);
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmExerciseOver});
+}
+
 TEST_F(Movers, WrongDeclarationsCountWithTheirSoundsAndTheThirdEndsAfterItsSound) {
     auto m = Make<TRowMover>({80, 80, 80}, {2, 0, 1, -1, -1, -1});
     const std::vector<std::pair<int, int>> sounds{{7, 3}, {7, 2}, {7, 4}};

@@ -143,12 +143,16 @@ void THeliMover::EnterState() {
             SetState(reach > 0 ? MoverState::Withdrawing : MoverState::Waiting);
         } else {
             m_helicopter->StartCrash();
-            m_crashing = true;
+            m_crashOver = false;
         }
         break;
     default:
         break;
     }
+}
+
+void THeliMover::EndMishap() {
+    m_helicopter->EndCrash();
 }
 
 void THeliMover::SuccessStep() {
@@ -188,16 +192,12 @@ void THeliMover::Step() {
         return;
     }
     if (state == MoverState::Wrong) {
-        THorizMover::Step();
-        if (m_crashing && m_helicopter->UpdateCrash()) {
-            m_crashing = false;
-            // After the third error the exercise ends once the last sound is
-            // over; until then the wreck and the landed pilot stay in view.
-            if (errors < kMaxErrors) {
-                m_helicopter->EndCrash();
-            }
-            StartAttempt();
+        // After the third error the wreck and the landed pilot stay in view
+        // until the exercise ends.
+        if (MishapRunning()) {
+            m_crashOver = m_helicopter->UpdateCrash();
         }
+        THorizMover::Step();
         return;
     }
     if (!Elapsed(m_helicopter->stepTime, kStepMs)) {

@@ -25,6 +25,11 @@ public:
 
     [[nodiscard]] THelicopter* Helicopter() const noexcept { return m_helicopter; }
 
+protected:
+    // The wreck lies and the pilot has landed.
+    bool MishapOver() override { return m_crashOver; }
+    void EndMishap() override;
+
 private:
     [[nodiscard]] int HelicopterHeight() const noexcept;
     void LiftCarried(int extra);
@@ -32,8 +37,8 @@ private:
     void EnterState();
 
     THelicopter* m_helicopter{nullptr};
-    // The crash of the first or third error is running.
-    bool m_crashing{false};
+    // The crash of the first or third error has played out.
+    bool m_crashOver{false};
 };
 
 } // namespace pelzo

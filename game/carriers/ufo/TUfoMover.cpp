@@ -172,6 +172,7 @@ void TUfoMover::EnterState() {
             SetState(MoverState::Waiting);
         } else {
             m_ufo->StartBreakUp();
+            m_breakUpOver = false;
         }
         break;
     default:
@@ -216,8 +217,8 @@ void TUfoMover::Step() {
         // The break-up runs on every call (its pause counts calls); after
         // the first error a new attempt follows it, after the third the
         // exercise ends once the sounds are quiet.
-        if (m_ufo->UpdateBreakUp()) {
-            StartAttempt();
+        if (MishapRunning()) {
+            m_breakUpOver = m_ufo->UpdateBreakUp();
         }
         THorizMover::Step();
         return;

@@ -26,6 +26,10 @@ public:
 
     [[nodiscard]] TUfo* Ufo() const noexcept { return m_ufo; }
 
+protected:
+    // The saucer has broken up and is whole again.
+    bool MishapOver() override { return m_breakUpOver; }
+
 private:
     [[nodiscard]] int SaucerHeight() const noexcept;
     // The tallest object is fitted to the widest box, the others to its
@@ -38,6 +42,7 @@ private:
     void SuccessStep();
 
     TUfo* m_ufo{nullptr};
+    bool m_breakUpOver{false};
 };
 
 } // namespace pelzo
