@@ -27,9 +27,11 @@ constexpr std::array<Rgb, TScreen::kColourCount> kColourTable{{
 }};
 
 // Colour value of each toolkit role. Role 18 (126) is a pixel value: the
-// code of the hot-key marker character, kept in the same table.
+// code of the hot-key marker character, kept in the same table. Hot letters
+// are blue on the light grey face of an active view and white on the grey
+// face of an inactive one: white on light grey could hardly be read.
 constexpr std::array<int, TScreen::kRoleCount> kRoleTable{
-    0, 22, 0, 3, 15, 2, 2, 3, 1, 4, 15, 3, 0, 7, 11, 15, 3, 2, 126, 0, 0, 0, 0, 0};
+    0, 22, 0, 3, 15, 2, 2, 3, 1, 4, 21, 15, 0, 7, 11, 15, 3, 2, 126, 0, 0, 0, 0, 0};
 
 TScreen*& ActiveSlot() noexcept {
     static TScreen* active = nullptr;

@@ -21,11 +21,14 @@ TQueryDialog::TQueryDialog(int cx, int cy, std::string_view question, std::uint8
     l.Text(*this, question, 2 * l.m, 2 * l.m, -5 * l.m, l.s + 3 * l.m);
     const Rect yes = RelativeRect(g / 8, -o, 7 * g / 16, -2 * l.m);
     const Rect no = RelativeRect(-7 * g / 16, -o, -g / 8, -2 * l.m);
-    auto* yesButton = Insert(
+    Insert(
         std::make_unique<TTextButton>(yes.x1, yes.y1, yes.x2, yes.y2, GetText(0, 3), -1, cmYes, 3));
-    Insert(std::make_unique<TTextButton>(no.x1, no.y1, no.x2, no.y2, GetText(0, 4), -1, cmNo, 3));
+    auto* noButton = Insert(
+        std::make_unique<TTextButton>(no.x1, no.y1, no.x2, no.y2, GetText(0, 4), -1, cmNo, 3));
+    // No has the focus: Enter alone (in the game the child's "done" key)
+    // never answers yes; yes takes the mouse or its hot key.
     const TDrawingLock lock;
-    SelectChild(yesButton);
+    SelectChild(noButton);
 }
 
 void TQueryDialog::HandleEvent(TEvent& event) {

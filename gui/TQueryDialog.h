@@ -1,7 +1,8 @@
 #pragma once
 
 // A question with Yes and No buttons that writes the answer (1 or 0) into
-// the caller's byte. Closed any other way, the byte is left as it was.
+// the caller's byte. Closed any other way, the byte is left as it was. No
+// has the focus when it opens.
 
 #include "gui/TDialog.h"
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -157,6 +158,48 @@ TEST_F(ResourceArchive, BitmapFontsCoverTheLettersOfBothLanguages) {
             EXPECT_TRUE(ink) << "character " << c << " is blank";
         }
         EXPECT_GT(font->TextWidth(" "), 0);
+    }
+}
+
+// The scan markers must show on every scenery, a green meadow included:
+// the pixels along each marker's edge are a light halo around its dark
+// outline.
+TEST_F(ResourceArchive, ScanMarkersHaveALightHaloAroundADarkOutline) {
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        SurfacePtr marker = LoadShape(*m_archive, 40, n, kKeyTopLeft);
+        ASSERT_NE(marker, nullptr);
+        SurfacePtr rgb{SDL_ConvertSurfaceFormat(marker.get(), SDL_PIXELFORMAT_RGB24, 0)};
+        ASSERT_NE(rgb, nullptr);
+        const auto at = [&](int x, int y) {
+            const auto* p = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            return std::array<int, 3>{p[0], p[1], p[2]};
+        };
+        const std::array<int, 3> key = at(0, 0);
+        const auto figure = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < rgb->w && y < rgb->h && at(x, y) != key;
+        };
+        int edge = 0;
+        int lightEdge = 0;
+        int dark = 0;
+        for (int y = 0; y < rgb->h; ++y) {
+            for (int x = 0; x < rgb->w; ++x) {
+                if (!figure(x, y)) {
+                    continue;
+                }
+                const std::array<int, 3> c = at(x, y);
+                const int light = (c[0] * 3 + c[1] * 6 + c[2]) / 10;
+                dark += light < 80 ? 1 : 0;
+                if (!figure(x - 1, y) || !figure(x + 1, y) || !figure(x, y - 1) ||
+                    !figure(x, y + 1)) {
+                    ++edge;
+                    lightEdge += light > 200 ? 1 : 0;
+                }
+            }
+        }
+        ASSERT_GT(edge, 0);
+        EXPECT_GE(lightEdge * 10, edge * 9) << lightEdge << " of " << edge;
+        EXPECT_GT(dark, edge / 2) << "the dark outline inside the halo";
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace pelzo {
@@ -168,6 +169,35 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
     Save("8-success");
     // The scenery is drawn under everything: the sky has the same colour.
     EXPECT_EQ(screen->ReadPixel(400, 5), sky);
+}
+
+// The five scan markers over every carrier's scenery, at the top, the
+// middle and the bottom of the screen: each must show on sky, meadow and
+// ground alike (look at the PNG files).
+TEST_F(HelicopterFrames, ScanMarkersOnEveryScenery) {
+    const std::span<SDL_Surface* const> markers = pictures.Shapes(40, 0, 5, 0xFD000000u);
+    struct Scenery {
+        int type;
+        int entry;
+    };
+    int drawn = 0;
+    for (const Scenery s : {Scenery{10, 31}, Scenery{13, 11}, Scenery{14, 11}, Scenery{15, 17}}) {
+        SDL_Surface* scenery = pictures.Scenery(s.type, s.entry);
+        if (scenery == nullptr) {
+            continue; // a carrier whose pictures are not drawn yet
+        }
+        screen->PutImage(0, 0, *scenery);
+        for (int row = 0; row < 6; ++row) {
+            for (int m = 0; m < 5; ++m) {
+                ASSERT_NE(markers[static_cast<std::size_t>(m)], nullptr);
+                screen->PutImage(40 + m * 150, 20 + row * 95,
+                                 *markers[static_cast<std::size_t>(m)]);
+            }
+        }
+        Save(("markers-" + std::to_string(s.type)).c_str());
+        ++drawn;
+    }
+    EXPECT_GE(drawn, 1);
 }
 
 } // namespace

@@ -227,7 +227,9 @@ TEST_F(Interruption, WhatAnswersThePauseAndTheQuestion) {
         bool ends;
         int answer;
     };
-    const auto tabEnter = [] {
+    // From No the focus goes round by the close button to Yes.
+    const auto tabTabEnter = [] {
+        Press(SDLK_TAB)();
         Press(SDLK_TAB)();
         Press(SDLK_RETURN)();
     };
@@ -239,10 +241,10 @@ TEST_F(Interruption, WhatAnswersThePauseAndTheQuestion) {
         {"pause: letter", false, Press(SDLK_a, "a"), false, kUntouched},
         {"pause: escape", false, Press(SDLK_ESCAPE), false, kUntouched},
         {"pause: click beside the button", false, Click(400, 300), false, kUntouched},
-        {"question: enter on yes", true, Press(SDLK_RETURN), true, 1},
+        {"question: enter on no, focused first", true, Press(SDLK_RETURN), true, 0},
         {"question: y", true, Press(SDLK_y, "y"), true, 1},
         {"question: n", true, Press(SDLK_n, "n"), true, 0},
-        {"question: tab, enter", true, tabEnter, true, 0},
+        {"question: tab, tab, enter on yes", true, tabTabEnter, true, 1},
         {"question: escape", true, Press(SDLK_ESCAPE), true, kUntouched},
         {"question: pause key", true, Press(SDLK_PAUSE), false, kUntouched},
         {"question: letter", true, Press(SDLK_a, "a"), false, kUntouched},

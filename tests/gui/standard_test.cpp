@@ -77,9 +77,9 @@ TEST_F(StandardTest, QueryDialogWritesTheAnswerOnlyWhenAnswered) {
         std::uint8_t expected;
     };
     const Case cases[] = {
-        {{key::Return}, 1},           // Yes has the focus
-        {{key::Tab, key::Return}, 0}, // Tab moves to No
-        {{'n'}, 0},                   // the caption's hot key
+        {{key::Return}, 0},                     // No has the focus
+        {{key::Tab, key::Tab, key::Return}, 1}, // round by the close button to Yes
+        {{'n'}, 0},                             // the caption's hot key
         {{'y'}, 1},
         {{key::Escape}, 7}, // left as the caller set it
     };
