@@ -1,7 +1,10 @@
 #pragma once
 
-// Program command codes carried by TEvent::command. The values are part of
-// the program's contract between contexts and dialogs: never renumber them.
+// The program's command codes, carried by TEvent::command: the ones contexts
+// and dialogs exchange and the ones the toolkit's own dialogs and controls
+// post to themselves. The values are part of the program's contract between
+// contexts and dialogs: never renumber them, and add new codes here so that
+// no two mean different things.
 
 namespace pelzo {
 
@@ -16,6 +19,11 @@ enum Command : int {
     cmItemChosen = 10,
     cmNext = 11,
     cmPrevious = 12,
+    cmNameConfirmed = 15, // OK of the name dialog
+    cmYes = 17,
+    cmNo = 18,
+    cmLineUp = 20, // menu line or selector: move up one line
+    cmLineDown = 21,
     cmPause = 41,
     cmReach = 1000,
     cmWithdraw = 1001,

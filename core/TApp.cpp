@@ -243,8 +243,8 @@ void TApp::CreateMouse() {
 void TApp::HandleEvent(TEvent& event) {
     switch (event.sdl.type) {
     case SDL_KEYDOWN: {
-        const bool alt = (event.mods & mods::Alt) != 0;
-        const bool ctrl = (event.mods & mods::Ctrl) != 0;
+        const bool alt = event.ModifierHeld(mods::Alt);
+        const bool ctrl = event.ModifierHeld(mods::Ctrl);
         if ((event.sym == key::F4 || event.sym == 'q') && alt != ctrl) {
             PostCommand(cmQuit);
         }

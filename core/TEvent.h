@@ -64,6 +64,14 @@ struct TEvent {
     [[nodiscard]] bool KeyDown() const { return (keyState & ksPressed) != 0; }
     [[nodiscard]] bool KeyUp() const { return (keyState & ksReleased) != 0; }
     [[nodiscard]] bool KeyRepeated() const { return (keyState & ksRepeat) != 0; }
+    // One of the modifiers in `modBits` (mods:: in core/KeyCodes.h) is held.
+    [[nodiscard]] bool ModifierHeld(std::uint32_t modBits) const { return (mods & modBits) != 0; }
+    // The key of this record is used up: nothing after the caller sees it.
+    void ConsumeKey() {
+        keyState = 0;
+        key = 0;
+        sym = 0;
+    }
     [[nodiscard]] bool Has(ButtonBits bit) const { return (buttons & bit) != 0; }
     [[nodiscard]] bool ChannelPressed(int c) const { return ChannelBit(c, 0); }
     [[nodiscard]] bool ChannelHeld(int c) const { return ChannelBit(c, 1); }

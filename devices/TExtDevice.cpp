@@ -118,9 +118,7 @@ void TExtDevice::ReadKeyboard(TEvent& record) {
         m_raw[Index(*channel)] = false;
     // The key belongs to the device, including the records that only say it
     // is still held or repeating: a held switch must not repeat into a dialog.
-    record.keyState = 0;
-    record.key = 0;
-    record.sym = 0;
+    record.ConsumeKey();
 }
 
 void TExtDevice::ReadMouse(TEvent& record, std::uint32_t now) {

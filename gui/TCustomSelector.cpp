@@ -1,12 +1,12 @@
 #include "gui/TCustomSelector.h"
 
 #include "core/CommandQueue.h"
+#include "core/Commands.h"
 #include "core/KeyCodes.h"
 #include "core/Scale.h"
 #include "core/TEvent.h"
 #include "graphics/Primitives.h"
 #include "graphics/TScreen.h"
-#include "gui/GuiCommands.h"
 
 namespace pelzo {
 

@@ -41,7 +41,7 @@ void TDialog::Redraw() {
 void TDialog::HandleEvent(TEvent& event) {
     TGroup::HandleEvent(event);
     if (event.KeyDown() && event.key == key::Tab) {
-        PostCommand((event.mods & mods::Shift) != 0 ? cmPrevious : cmNext);
+        PostCommand(event.ModifierHeld(mods::Shift) ? cmPrevious : cmNext);
     }
     if (event.command == cmNext) {
         SelectNext();

@@ -2,9 +2,9 @@
 
 // A group that lives on the dialog stack of a menu context: only the top
 // dialog gets events and idle turns. It has a close button in its top right
-// corner (unless option 0x80), moves the focus with Tab and Shift+Tab
-// (commands 11 and 12, wrapping) and, with option 0x20, saves the screen
-// under itself when opened and puts it back exactly when destroyed.
+// corner (unless dfNoCloseButton), moves the focus with Tab and Shift+Tab
+// (cmNext and cmPrevious, wrapping) and, with dfSaveBackground, saves the
+// screen under itself when opened and puts it back exactly when destroyed.
 
 #include "base/SdlHandles.h"
 #include "core/TStackedDialog.h"
@@ -30,7 +30,7 @@ public:
 
     void Redraw() override;
     void HandleEvent(TEvent& event) override;
-    // Runs once: saves the background (option 0x20), then opens the children.
+    // Runs once: saves the background (dfSaveBackground), then opens the children.
     void Open() override;
     void Close() override;
     void Idle() override;

@@ -4,7 +4,6 @@
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/TEvent.h"
-#include "gui/GuiCommands.h"
 #include "gui/StandardDialogLayout.h"
 #include "gui/TInputLine.h"
 #include "gui/TTextButton.h"

@@ -10,7 +10,7 @@ namespace pelzo {
 
 class TImage final : public TView {
 public:
-    // Options: 0x4000 no bevel, 0x8000 opaque, 0x10000 no dither. A missing
+    // Options: bfNoBevel, bfOpaque, bfNoDither (gui/TButton.h). A missing
     // picture leaves the bevel only.
     TImage(int x1, int y1, int x2, int y2, std::uint32_t options, int imageGroup, int imageIndex);
 

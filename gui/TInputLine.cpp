@@ -133,7 +133,8 @@ bool TInputLine::EditKey(int k) {
 
 void TInputLine::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    if (!Focused() || !(event.KeyDown() || event.KeyRepeated()) || (event.mods & 0x3C0U) != 0) {
+    if (!Focused() || !(event.KeyDown() || event.KeyRepeated()) ||
+        event.ModifierHeld(mods::Ctrl | mods::Alt)) {
         return;
     }
     cursor = std::clamp(cursor, 0, Length());
@@ -146,9 +147,7 @@ void TInputLine::HandleEvent(TEvent& event) {
     } else if (!EditKey(event.key)) {
         return;
     }
-    event.keyState = 0;
-    event.key = 0;
-    event.sym = 0;
+    event.ConsumeKey();
     Redraw();
 }
 

@@ -150,9 +150,7 @@ void TListBox::HandleEvent(TEvent& event) {
             handled = false;
         }
         if (handled) {
-            event.keyState = 0;
-            event.key = 0;
-            event.sym = 0;
+            event.ConsumeKey();
         }
     }
     TGroup::HandleEvent(event);

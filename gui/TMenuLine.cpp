@@ -1,23 +1,14 @@
 #include "gui/TMenuLine.h"
 
 #include "core/CommandQueue.h"
+#include "core/Commands.h"
 #include "core/KeyCodes.h"
 #include "core/TEvent.h"
 #include "graphics/Primitives.h"
 #include "graphics/TScreen.h"
-#include "gui/GuiCommands.h"
 #include "gui/TGroup.h"
 
 namespace pelzo {
-namespace {
-
-void ClearKey(TEvent& event) noexcept {
-    event.keyState = 0;
-    event.key = 0;
-    event.sym = 0;
-}
-
-} // namespace
 
 TView* PreviousSelectable(const TView& view) noexcept {
     for (TView* v = TGroup::PreviousChild(&view); v != nullptr; v = TGroup::PreviousChild(v)) {
@@ -61,7 +52,7 @@ void TMenuLine::Draw() {
     }
     SetRoleColour(*screen, textRole);
     const int y = (top + bottom) / 2;
-    if ((options & 0x1) != 0) {
+    if ((options & mlCentred) != 0) {
         screen->SetAlignment(HAlign::Centre, VAlign::Centre);
         DrawHotText(*this, (left + right) / 2, y, m_text);
     } else {
@@ -87,10 +78,10 @@ void TMenuLine::HandleEvent(TEvent& event) {
         if (Focused()) {
             if (event.key == key::Up) {
                 PostCommand(cmLineUp);
-                ClearKey(event);
+                event.ConsumeKey();
             } else if (event.key == key::Down) {
                 PostCommand(cmLineDown);
-                ClearKey(event);
+                event.ConsumeKey();
             } else if (event.key == key::Return && event.KeyDown()) {
                 chosen = true;
             }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A selectable line of a vertical menu: a bar that turns dark when focused,
-// moved with the arrow keys (commands 20 and 21) and the pointer, that posts
+// moved with the arrow keys (cmLineUp and cmLineDown) and the pointer, that posts
 // its command when chosen.
 
 #include "gui/TView.h"
@@ -11,9 +11,13 @@
 
 namespace pelzo {
 
+enum MenuLineOptions : std::uint32_t {
+    mlCentred = 0x1,
+};
+
 class TMenuLine final : public TView {
 public:
-    // A hot key of -1 takes the text's marked letter; option 0x1 centres.
+    // A hot key of -1 takes the text's marked letter.
     TMenuLine(int x1, int y1, int x2, int y2, std::string_view text, int hotKey, int command,
               std::uint32_t options);
 

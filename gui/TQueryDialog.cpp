@@ -1,8 +1,8 @@
 #include "gui/TQueryDialog.h"
 
 #include "base/TStringTable.h"
+#include "core/Commands.h"
 #include "core/TEvent.h"
-#include "gui/GuiCommands.h"
 #include "gui/StandardDialogLayout.h"
 #include "gui/TTextButton.h"
 

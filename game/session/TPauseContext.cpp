@@ -9,7 +9,7 @@ namespace pelzo {
 namespace {
 
 // No close button, and the screen under the dialog is saved.
-constexpr std::uint32_t kPauseDialogOptions = 0xA0;
+constexpr std::uint32_t kPauseDialogOptions = dfSaveBackground | dfNoCloseButton;
 
 } // namespace
 

@@ -99,7 +99,7 @@ void TPelzoGameContext::HandleEvent(TEvent& event) {
     if (event.command == cmGameOver) {
         return ReturnToMenu();
     }
-    if (event.KeyPressed(kKeyP) && (event.mods & mods::Ctrl) != 0) {
+    if (event.KeyPressed(kKeyP) && event.ModifierHeld(mods::Ctrl)) {
         PostCommand(cmPrintScreen);
     }
 }

@@ -9,7 +9,7 @@ namespace pelzo {
 namespace {
 
 // The screen under the question is saved.
-constexpr std::uint32_t kQueryOptions = 0x20;
+constexpr std::uint32_t kQueryOptions = dfSaveBackground;
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "gui/GuiCommands.h"
+#include "core/Commands.h"
 #include "gui/TCheckBox.h"
 #include "gui/TCheckBoxes.h"
 #include "gui/TDialog.h"

@@ -1,6 +1,5 @@
 #include "base/TStringTable.h"
 #include "core/Commands.h"
-#include "gui/GuiCommands.h"
 #include "gui/TCloseButton.h"
 #include "gui/TGetNameDialog.h"
 #include "gui/TInputLine.h"

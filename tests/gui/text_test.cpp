@@ -1,5 +1,4 @@
 #include "core/Commands.h"
-#include "gui/GuiCommands.h"
 #include "gui/TCloseButton.h"
 #include "gui/TLabel.h"
 #include "gui/TMenu.h"
@@ -83,9 +82,10 @@ protected:
         for (int i = 0; i < 3; ++i) {
             static const char* const texts[] = {"~P~lay", "~E~dit", "~Q~uit"};
             lines[i] = menu->Insert(std::make_unique<TMenuLine>(
-                200, 200 + 40 * i, 600, 230 + 40 * i, texts[i], -1, 300 + i, 1));
+                200, 200 + 40 * i, 600, 230 + 40 * i, texts[i], -1, 300 + i, mlCentred));
         }
-        after = menu->Insert(std::make_unique<TTextButton>(200, 400, 600, 440, "Other", 0, 399, 1));
+        after = menu->Insert(
+            std::make_unique<TTextButton>(200, 400, 600, 440, "Other", 0, 399, bfCentred));
         {
             const TDrawingLock lock;
             menu->SelectChild(lines[0]);
