@@ -1,10 +1,13 @@
 // One step of a carrier's exercise with six objects: the scenery, every
 // object and the carrier with everything it draws (the helicopter's cable,
-// hook and rotors; the saucer's rim lights), redrawn as in play.
+// hook and rotors; the saucer's rim lights; the elevator's platform; the
+// magnet's rail, rollers and cable), redrawn as in play.
 
 #include "base/TJoinFile.h"
 #include "core/TTimeSource.h"
+#include "game/carriers/elevator/TElevMover.h"
 #include "game/carriers/helicopter/THeliMover.h"
+#include "game/carriers/magnet/TMagneteMover.h"
 #include "game/carriers/ufo/TUfoMover.h"
 #include "graphics/TScreen.h"
 
@@ -45,6 +48,8 @@ template <typename Mover> void BM_CarrierStep(benchmark::State& state) {
 }
 BENCHMARK(BM_CarrierStep<THeliMover>)->Name("BM_HelicopterStep")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarrierStep<TUfoMover>)->Name("BM_UfoStep")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarrierStep<TElevMover>)->Name("BM_ElevatorStep")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarrierStep<TMagneteMover>)->Name("BM_MagnetStep")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace pelzo

@@ -1,10 +1,12 @@
 #include "game/carriers/CarrierTable.h"
 
 #include "game/carriers/elevator/ElevatorDemo.h"
+#include "game/carriers/elevator/TElevMover.h"
 #include "game/carriers/helicopter/HelicopterDemo.h"
 #include "game/carriers/helicopter/THeliMover.h"
 #include "game/carriers/littleman/LittleManDemo.h"
 #include "game/carriers/magnet/MagnetDemo.h"
+#include "game/carriers/magnet/TMagneteMover.h"
 #include "game/carriers/ufo/TUfoMover.h"
 #include "game/carriers/ufo/UfoDemo.h"
 #include "game/carriers/wizard/WizardDemo.h"
@@ -32,8 +34,8 @@ TCarrierTable FillCarrierTable() {
     //                                 mover               demonstration     pictures music sounds instruction
     at(CarrierKind::Helicopter) = {Make<THeliMover>, &HelicopterDemo(), 10,      1,     1,     kInstruction};
     at(CarrierKind::Ufo)        = {Make<TUfoMover>,  &UfoDemo(),        13,      2,     2,     kInstruction};
-    at(CarrierKind::Elevator)   = {nullptr,          &ElevatorDemo(),   14,      3,     3,     kInstruction};
-    at(CarrierKind::Magnet)     = {nullptr,          &MagnetDemo(),     15,      4,     4,     kInstruction};
+    at(CarrierKind::Elevator)   = {Make<TElevMover>, &ElevatorDemo(),   14,      3,     3,     kInstruction};
+    at(CarrierKind::Magnet)     = {Make<TMagneteMover>, &MagnetDemo(),  15,      4,     4,     kInstruction};
     at(CarrierKind::LittleMan)  = {nullptr,          &LittleManDemo(),  12,      5,     5,     kInstruction};
     at(CarrierKind::Wizard)     = {nullptr,          &WizardDemo(),     50,      6,     6,     kInstruction};
     // clang-format on

@@ -424,8 +424,7 @@ void TMover::StepMotion() {
         break;
     case MoverState::Taken:
     case MoverState::PutDown:
-        // Without a carrier animation the hook holds or lets go at once.
-        SetState(MoverState::AtObject);
+        StepTakeOrPutDown();
         break;
     default:
         break;

@@ -167,6 +167,10 @@ protected:
     virtual void StepSideways(int /*direction*/) {}
     virtual void StepReach() {}
     virtual void StepWithdraw() {}
+    // Taking an object or letting it go (states 6 and 7): without an
+    // animation of its own the carrier holds or lets go at once; a carrier
+    // that takes its time overrides it and ends with SetState(AtObject).
+    virtual void StepTakeOrPutDown() { SetState(MoverState::AtObject); }
     // Picture sizes of the objects in place order, and their new homes.
     [[nodiscard]] std::vector<TSize> ObjectSizes() const;
     void SetHomes(const std::vector<TPoint>& homes);

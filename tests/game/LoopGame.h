@@ -4,12 +4,15 @@
 // sits inside a root context, every turn moves the clock on by 5 ms, and the
 // test looks at the sequence and its mover between turns.
 
+#include "base/FileAccess.h"
 #include "base/TJoinFile.h"
 #include "core/CommandQueue.h"
+#include "core/Commands.h"
 #include "core/MainLoop.h"
 #include "game/movers/MoverRules.h"
 #include "game/session/TPelzoGameContext.h"
 #include "users/CurrentProfile.h"
+#include "users/TDataFile.h"
 
 #include "FrameFolders.h"
 #include "GameFolders.h"
@@ -17,9 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace pelzo::test {
 
@@ -125,6 +133,84 @@ protected:
             }
         }
         return done();
+    }
+
+    // The current mover's errors and objects, -1 without a mover.
+    [[nodiscard]] int Errors() const {
+        const TMover* m = Mover();
+        return m != nullptr ? m->errors : -1;
+    }
+    [[nodiscard]] int Objects() const {
+        const TMover* m = Mover();
+        return m != nullptr ? m->objectCount : -1;
+    }
+    [[nodiscard]] bool InState(MoverState s) const {
+        const TMover* m = Mover();
+        return m != nullptr && m->state == s;
+    }
+    // A key pressed and released, and the turns until the mover has done
+    // what it stands for.
+    void Press(SDL_Keycode key) {
+        LoopHarness::Key(true, key);
+        LoopHarness::Key(false, key);
+        // The key reaches the mover, which posts its command for the next turn.
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(Turn());
+        }
+        ASSERT_TRUE(RunUntil([this] { return Settled(); }));
+    }
+    // The arrow key of a mover command: a row moves with left and right and
+    // reaches down, a column moves with up and down and reaches right.
+    [[nodiscard]] SDL_Keycode KeyFor(int command) const {
+        const TMover* m = Mover();
+        const bool column = m != nullptr && m->LayoutKind() == MoverLayout::Column;
+        switch (command) {
+        case cmNext:
+            return column ? SDLK_DOWN : SDLK_RIGHT;
+        case cmPrevious:
+            return column ? SDLK_UP : SDLK_LEFT;
+        case cmReach:
+            return column ? SDLK_RIGHT : SDLK_DOWN;
+        case cmWithdraw:
+            return column ? SDLK_LEFT : SDLK_UP;
+        default:
+            ADD_FAILURE() << "no key for command " << command;
+            return SDLK_UNKNOWN;
+        }
+    }
+    // Plays the current exercise to its solution with the arrow keys.
+    void Solve() {
+        for (int moves = 0; moves < 200; ++moves) {
+            const std::optional<int> move = NextSolvingMove();
+            if (!move) {
+                return;
+            }
+            Press(KeyFor(*move));
+        }
+        FAIL() << "not solved";
+    }
+    // Code and int32 value (-1 for other lengths) of every record logged
+    // for the user.
+    [[nodiscard]] static std::vector<std::pair<std::uint32_t, std::int32_t>>
+    LoggedRecords(const char* user) {
+        std::vector<std::pair<std::uint32_t, std::int32_t>> records;
+        auto log = TDataFile::Open(sizeof(TProfileSettings), DataDir());
+        EXPECT_TRUE(log);
+        if (!log) {
+            return records;
+        }
+        EXPECT_EQ(
+            log->ExportUserLog(user,
+                               [&records](std::uint32_t code, std::span<const std::uint8_t> data) {
+                                   std::int32_t value = -1;
+                                   if (data.size() == 4) {
+                                       std::memcpy(&value, data.data(), 4);
+                                   }
+                                   records.emplace_back(code, value);
+                                   return std::optional<std::string>("x");
+                               }),
+            ExportResult::Exported);
+        return records;
     }
 
     std::unique_ptr<LoopHarness> harness;

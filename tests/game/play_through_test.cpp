@@ -3,10 +3,8 @@
 // carried to its place and the right declaration; the results log is
 // checked record by record.
 
-#include "base/FileAccess.h"
 #include "core/Commands.h"
 #include "game/carriers/ufo/TUfoMover.h"
-#include "users/TDataFile.h"
 
 #include "LoopGame.h"
 
@@ -19,49 +17,6 @@ namespace {
 
 class PlayThrough : public test::LoopGame {
 protected:
-    int Errors() const {
-        const TMover* m = Mover();
-        return m != nullptr ? m->errors : -1;
-    }
-    int Objects() const {
-        const TMover* m = Mover();
-        return m != nullptr ? m->objectCount : -1;
-    }
-    bool InState(MoverState s) const {
-        const TMover* m = Mover();
-        return m != nullptr && m->state == s;
-    }
-    void Press(SDL_Keycode key) {
-        test::LoopHarness::Key(true, key);
-        test::LoopHarness::Key(false, key);
-        // The key reaches the mover, which posts its command for the next turn.
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(Turn());
-        }
-        ASSERT_TRUE(RunUntil([this] { return Settled(); }));
-    }
-    // Code and int32 value (-1 for other lengths) of every record logged
-    // for the user.
-    std::vector<std::pair<std::uint32_t, std::int32_t>> LoggedRecords(const char* user) {
-        std::vector<std::pair<std::uint32_t, std::int32_t>> records;
-        auto log = TDataFile::Open(sizeof(TProfileSettings), DataDir());
-        EXPECT_TRUE(log);
-        if (!log) {
-            return records;
-        }
-        EXPECT_EQ(
-            log->ExportUserLog(user,
-                               [&records](std::uint32_t code, std::span<const std::uint8_t> data) {
-                                   std::int32_t value = -1;
-                                   if (data.size() == 4) {
-                                       std::memcpy(&value, data.data(), 4);
-                                   }
-                                   records.emplace_back(code, value);
-                                   return std::optional<std::string>("x");
-                               }),
-            ExportResult::Exported);
-        return records;
-    }
     // Enter, and the turns until the carrier's answer has played out and the
     // child may move again (after the second error: the solution it played).
     void Declare() {
@@ -70,32 +25,6 @@ protected:
             const TMover* m = Mover();
             return m == nullptr || (!m->autoPlay && m->state == MoverState::Waiting && Settled());
         }));
-    }
-    // Plays the current exercise to its solution with the arrow keys.
-    void Solve() {
-        for (int moves = 0; moves < 200; ++moves) {
-            const std::optional<int> move = NextSolvingMove();
-            if (!move) {
-                return;
-            }
-            switch (*move) {
-            case cmNext:
-                Press(SDLK_RIGHT);
-                break;
-            case cmPrevious:
-                Press(SDLK_LEFT);
-                break;
-            case cmReach:
-                Press(SDLK_DOWN);
-                break;
-            case cmWithdraw:
-                Press(SDLK_UP);
-                break;
-            default:
-                FAIL() << "no key for command " << *move;
-            }
-        }
-        FAIL() << "not solved";
     }
 };
 
