@@ -25,6 +25,20 @@ enum Command : int {
     cmLineUp = 20, // menu line or selector: move up one line
     cmLineDown = 21,
     cmPause = 41,
+    // The profile menu, the results archive and its chart, the control
+    // dialog: each sees only its own lines' and buttons' codes while on top.
+    cmDeviceHelp = 13,
+    cmViewResults = 30,
+    cmPrintResults = 31,
+    cmDeleteResults = 32,
+    cmLoadProfile = 34,
+    cmStoreProfile = 35,
+    cmProfileShortcut = 36,
+    cmDeleteProfile = 37,
+    cmTestDevice = 42,
+    cmExportResults = 45,
+    cmChartResults = 46,
+    cmPrintChart = 47,
     cmReach = 1000,
     cmWithdraw = 1001,
     cmArrangementDone = 1002,

@@ -3,12 +3,12 @@
 #include "base/FileAccess.h"
 #include "base/Latin1.h"
 #include "base/TStringTable.h"
+#include "core/Commands.h"
 #include "core/Scale.h"
 #include "core/TEvent.h"
 #include "core/TMenuContext.h"
 #include "userdialogs/ResultsPrinting.h"
 #include "userdialogs/TChartDialog.h"
-#include "userdialogs/UserCommands.h"
 #include "userdialogs/UserDialogParts.h"
 #include "users/CurrentProfile.h"
 

@@ -7,7 +7,6 @@
 #include "gui/TTextButton.h"
 #include "userdialogs/ResultsPrinting.h"
 #include "userdialogs/TResultsChart.h"
-#include "userdialogs/UserCommands.h"
 #include "userdialogs/UserDialogParts.h"
 
 namespace pelzo {

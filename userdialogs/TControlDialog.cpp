@@ -1,6 +1,7 @@
 #include "userdialogs/TControlDialog.h"
 
 #include "base/TStringTable.h"
+#include "core/Commands.h"
 #include "core/KeyCodes.h"
 #include "core/Scale.h"
 #include "core/TEvent.h"
@@ -12,7 +13,6 @@
 #include "gui/TRadioButtons.h"
 #include "gui/TStaticText.h"
 #include "gui/TTextButton.h"
-#include "userdialogs/UserCommands.h"
 #include "userdialogs/UserDialogParts.h"
 #include "users/CurrentProfile.h"
 

@@ -1,10 +1,10 @@
 #include "userdialogs/TProfileDialog.h"
 
 #include "base/TStringTable.h"
+#include "core/Commands.h"
 #include "core/Scale.h"
 #include "core/TEvent.h"
 #include "core/TMenuContext.h"
-#include "userdialogs/UserCommands.h"
 #include "userdialogs/UserDialogParts.h"
 #include "users/CurrentProfile.h"
 #include "users/TDataFile.h"
