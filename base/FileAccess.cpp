@@ -101,26 +101,6 @@ Walked InUserDir(const fs::path& rel) {
     return WalkFrom(UserDir(), rel);
 }
 
-bool FsyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-mode_t NewFileMode(const fs::path& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        return st.st_mode & 07777;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 fs::path UserDir() {
@@ -316,40 +296,6 @@ std::vector<DirEntry> ListFolder(std::string_view storedFolder) {
         entries.push_back(std::move(entry));
     }
     return entries;
-}
-
-bool ReplaceFileAtomically(const fs::path& target, const std::function<bool(std::FILE*)>& write) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return false;
-    }
-    ::fchmod(fd, NewFileMode(target));
-    std::FILE* raw = ::fdopen(fd, "wb");
-    if (raw == nullptr) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    FilePtr file(raw);
-    bool ok = write(file.get());
-    ok = std::fflush(file.get()) == 0 && ok;
-    ok = ::fsync(::fileno(file.get())) == 0 && ok;
-    ok = std::fclose(file.release()) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk only with the folder.
-    FsyncFolder(folder);
-    return true;
-}
-
-bool ReplaceFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    return ReplaceFileAtomically(target, [bytes](std::FILE* file) {
-        return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    });
 }
 
 bool SaveFileAtomically(std::string_view stored, std::span<const std::uint8_t> bytes) {

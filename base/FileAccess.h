@@ -15,11 +15,11 @@
 // Nothing here caches: every call reads the environment again, so tests can
 // point the folders elsewhere between cases.
 
+#include "base/AtomicWrite.h"
 #include "base/SdlHandles.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,13 +78,8 @@ struct DirEntry {
 // sorted by name; the user's entry wins over a shipped one of the same name.
 [[nodiscard]] std::vector<DirEntry> ListFolder(std::string_view storedFolder);
 
-// Replaces target (a native path) atomically: the bytes go to a uniquely
-// named temporary file in the same folder, are flushed to disk, then renamed
-// over target. The old file is untouched when anything fails.
-bool ReplaceFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes);
-// The same with a writer that fills the temporary file; false from it aborts.
-bool ReplaceFileAtomically(const fs::path& target, const std::function<bool(std::FILE*)>& write);
-// Stored-path form: writes into the user folder.
+// Replaces a stored path's file in the user folder atomically
+// (ReplaceFileAtomically in base/AtomicWrite.h, for native paths).
 bool SaveFileAtomically(std::string_view stored, std::span<const std::uint8_t> bytes);
 
 // True when a typed name can be a file name inside its folder: not empty, no

@@ -30,6 +30,8 @@ public:
 
     [[nodiscard]] int Get() const { return m_fd; }
     [[nodiscard]] bool IsOpen() const { return m_fd >= 0; }
+    // Hands the descriptor on (to a stdio stream, say); nothing closes it here then.
+    [[nodiscard]] int Release() { return std::exchange(m_fd, -1); }
 
     // Closing is where a delayed write error may show, so the caller may ask.
     bool Close() {

@@ -1,8 +1,8 @@
 #include "base/TArchiveWriter.h"
 
 #include "base/ArchiveFormat.h"
+#include "base/AtomicWrite.h"
 #include "base/ByteWriter.h"
-#include "base/FileAccess.h"
 #include "base/RunLength.h"
 
 #include <algorithm>

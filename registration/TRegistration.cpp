@@ -1,5 +1,6 @@
 #include "registration/TRegistration.h"
 
+#include "base/AtomicWrite.h"
 #include "registration/FileAccess.h"
 #include "registration/TIniFile.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 constexpr std::string_view kDescriptionSection = "Dravimo";
 constexpr std::string_view kCatalogueSection = "Esegui";
+// The catalogue is shared with other programs' installers: one that is a link
+// stays a link, and the file keeps its permissions and owner.
+const ReplaceOptions kCatalogueWrite{.mode = std::nullopt, .throughLink = true};
 
 // A command starting with either of these is relative to the tool's folder.
 // The backslash form is the one description files have always used.
@@ -90,7 +94,7 @@ void TRegistration::Install() const {
     }
     TIniFile ini = TIniFile::FromText(catalogue.bytes);
     if (ini.WriteString(kCatalogueSection, m_appName, m_exeName)) {
-        static_cast<void>(ReplaceFileAtomically(m_cataloguePath, ini.Text()));
+        static_cast<void>(ReplaceFileAtomically(m_cataloguePath, ini.Text(), kCatalogueWrite));
     }
 }
 
@@ -105,7 +109,7 @@ void TRegistration::Remove() const {
     }
     TIniFile ini = TIniFile::FromText(catalogue.bytes);
     if (ini.RemoveKey(kCatalogueSection, m_appName)) {
-        static_cast<void>(ReplaceFileAtomically(m_cataloguePath, ini.Text()));
+        static_cast<void>(ReplaceFileAtomically(m_cataloguePath, ini.Text(), kCatalogueWrite));
     }
 }
 

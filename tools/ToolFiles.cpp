@@ -1,5 +1,6 @@
 #include "tools/ToolFiles.h"
 
+#include "base/AtomicWrite.h"
 #include "base/SdlHandles.h"
 
 #include <cstdio>
@@ -32,19 +33,7 @@ bool WriteOutputFile(const std::filesystem::path& path, std::span<const std::uin
     std::error_code ec;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ec);
-    auto temporary = path;
-    temporary += ".part";
-    {
-        FilePtr out{std::fopen(temporary.c_str(), "wb")};
-        if (!out)
-            return false;
-        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size())
-            return false;
-        if (std::fclose(out.release()) != 0)
-            return false;
-    }
-    std::filesystem::rename(temporary, path, ec);
-    return !ec;
+    return ReplaceFileAtomically(path, bytes);
 }
 
 } // namespace pelzo

@@ -15,8 +15,8 @@ namespace pelzo {
 [[nodiscard]] std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 [[nodiscard]] std::optional<std::vector<std::uint8_t>>
 ReadBinaryFile(const std::filesystem::path& path);
-// Writes the bytes through a temporary file and a rename, so an interrupted
-// build never leaves a half-written output that looks up to date.
+// Writes the bytes atomically (base/AtomicWrite.h), creating the folders, so
+// an interrupted build never leaves a half-written output that looks up to date.
 [[nodiscard]] bool WriteOutputFile(const std::filesystem::path& path,
                                    std::span<const std::uint8_t> bytes);
 

@@ -6,6 +6,7 @@
 //   pelzo-picture --palette OUT
 // OUT ending in ".png" is written as PNG, anything else as BMP.
 
+#include "base/AtomicWrite.h"
 #include "base/SdlHandles.h"
 #include "tools/TPictureConverter.h"
 #include "tools/ToolFiles.h"
@@ -104,11 +105,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pelzo-picture: %s: %s\n", input.c_str(), result.error.c_str());
         return 1;
     }
-    const auto temporary = output + ".part";
-    const int saved = EndsWith(output, ".png")
-                          ? IMG_SavePNG(result.surface.get(), temporary.c_str())
-                          : SDL_SaveBMP(result.surface.get(), temporary.c_str());
-    if (saved != 0 || std::rename(temporary.c_str(), output.c_str()) != 0) {
+    const bool png = EndsWith(output, ".png");
+    SDL_Surface* const picture = result.surface.get();
+    const bool saved = ReplaceFileAtomically(output, [&](std::FILE* file) {
+        // The stream stays open for the atomic write to sync and close.
+        SDL_RWops* const stream = SDL_RWFromFP(file, SDL_FALSE);
+        if (stream == nullptr)
+            return false;
+        const int written =
+            png ? IMG_SavePNG_RW(picture, stream, 1) : SDL_SaveBMP_RW(picture, stream, 1);
+        return written == 0;
+    });
+    if (!saved) {
         std::fprintf(stderr, "pelzo-picture: cannot write %s: %s\n", output.c_str(),
                      SDL_GetError());
         return 1;

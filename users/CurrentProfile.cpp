@@ -1,5 +1,6 @@
 #include "users/CurrentProfile.h"
 
+#include "base/AtomicWrite.h"
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/FileAccess.h"

@@ -1,8 +1,8 @@
 #include "users/TDataFile.h"
 
+#include "base/AtomicWrite.h"
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
-#include "base/FileAccess.h"
 #include "base/TextHelpers.h"
 #include "users/DataFolderFile.h"
 

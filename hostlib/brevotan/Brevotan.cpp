@@ -1,5 +1,6 @@
 // The exported C functions of libbrevotan.so.
 
+#include "base/AtomicWrite.h"
 #include "hostlib/BrevotanApi.h"
 #include "hostlib/brevotan/DesktopEntry.h"
 #include "hostlib/brevotan/HostText.h"
@@ -36,29 +37,6 @@ std::filesystem::path LibraryFolder() {
     return error ? std::filesystem::path() : path.parent_path();
 }
 
-// Writes a new file under a unique temporary name in the target's folder and
-// renames it into place, so a shortcut is never seen half written.
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes, mode_t mode) {
-    std::string temp = (target.parent_path() / ".pelzo-XXXXXX").string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0 && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
 bool WriteTextFile(const std::string& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -72,6 +50,8 @@ bool WriteTextFile(const std::string& path, std::string_view text) {
 
 using namespace pelzo::brevotan;
 using pelzo::Latin1ToUtf8;
+using pelzo::ReplaceFileAtomically;
+using pelzo::ReplaceOptions;
 
 BREVOTAN_EXPORT int GetSpecialFolderPath(int folderId, char* buffer) {
     if (!buffer)
@@ -111,7 +91,9 @@ BREVOTAN_EXPORT int CreateIconOnDesktop(const char* title, const char* comment,
     if (!entry)
         return 0;
     // Desktops only start launchers that are marked executable.
-    return ReplaceFile(*desktop / ShortcutFileName(profileName), *entry, 0755) ? 1 : 0;
+    const ReplaceOptions executable{.mode = 0755, .throughLink = false};
+    return ReplaceFileAtomically(*desktop / ShortcutFileName(profileName), *entry, executable) ? 1
+                                                                                               : 0;
 }
 
 BREVOTAN_EXPORT int CopyTextFileToClipboard(const char* path) {
