@@ -10,6 +10,7 @@
 #include "graphics/TScreen.h"
 #include "users/CurrentProfile.h"
 
+#include "FrameFolders.h"
 #include "GameFolders.h"
 
 #include "PostedCommands.h"
@@ -313,6 +314,50 @@ TEST_F(Sequence, CarriersModePlaysTheTickedCarriersListsWithTheirMusic) {
     // Carriers without lines leave the music alone.
     EXPECT_EQ(music, (std::vector<std::string>{"music\\pelzo1.xm", "play", "halt",
                                                "music\\pelzo4.xm", "play"}));
+    EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
+    LeaveAll(ctx);
+}
+
+TEST_F(Sequence, EveryCarrierTickedPlaysTheShippedListsOneCarrierAfterAnotherWithItsMusic) {
+    const std::optional<std::string> dir = test::BuiltProgramDir();
+    if (!dir) {
+        GTEST_SKIP() << "no built program folder";
+    }
+    SetEnv("PELZO_PROGRAM_DIR", dir->c_str());
+    std::fill(std::begin(currentProfile.carriers), std::end(currentProfile.carriers), 1);
+    TSequenceServices services = Services();
+    // The program's own movers, from the carrier table, heard through a
+    // silent sound.
+    services.makeMover = [this](CarrierKind kind, TCarrierPictures& pictures) {
+        std::unique_ptr<TMover> mover = MakeMover(kind, pictures);
+        if (mover) {
+            mover->SetSoundOutput(sound);
+        }
+        return mover;
+    };
+    TPelzoContext ctx(&log, nullptr, services);
+    EnterContext(ctx);
+    std::vector<int> kinds;
+    while (ctx.Mover() != nullptr && kinds.size() < 40) {
+        kinds.push_back(KindNumber(ctx.Mover()->kind));
+        FinishExercise(ctx, 0);
+    }
+    // Each carrier's whole list before the next carrier's; the carriers
+    // that are not part of the program yet are skipped.
+    std::vector<int> order;
+    for (const int k : kinds) {
+        if (order.empty() || order.back() != k) {
+            order.push_back(k);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+    std::vector<std::string> tunes;
+    std::copy_if(music.begin(), music.end(), std::back_inserter(tunes),
+                 [](const std::string& m) { return m.ends_with(".xm"); });
+    EXPECT_EQ(std::vector<std::string>(tunes.begin(),
+                                       tunes.begin() + std::min<std::size_t>(4, tunes.size())),
+              (std::vector<std::string>{"music\\pelzo1.xm", "music\\pelzo2.xm", "music\\pelzo3.xm",
+                                        "music\\pelzo4.xm"}));
     EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
     LeaveAll(ctx);
 }

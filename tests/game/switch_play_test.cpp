@@ -1,8 +1,9 @@
-// A helicopter list and shipped UFO exercises played to their end through
-// the real main loop by a child with switches only: the keyboard stands in
-// as the switch interface (Space and Enter are its switches), the device
-// steps the scan marker by itself with one switch and on the second switch
-// with two, and the select switch takes the move the marker shows.
+// A helicopter list and shipped UFO, elevator and magnet exercises played to
+// their end through the real main loop by a child with switches only: the
+// keyboard stands in as the switch interface (Space and Enter are its
+// switches), the device steps the scan marker by itself with one switch and
+// on the second switch with two, and the select switch takes the move the
+// marker shows.
 
 #include "core/Commands.h"
 #include "game/movers/MoverRules.h"
@@ -92,14 +93,17 @@ TEST_P(SwitchPlay, SwitchesAloneSolveAWholeHelicopterList) {
     PlayTheListWithSwitches(2);
 }
 
-TEST_P(SwitchPlay, SwitchesAloneSolveShippedUfoExercises) {
+TEST_P(SwitchPlay, SwitchesAloneSolveShippedExercisesOfEveryNewCarrier) {
     if (!UseBuiltProgram()) {
         GTEST_SKIP() << "no built program folder";
     }
-    WriteFile(m_user / "liste" / "ufo.lst", "tipo2\\uovo\r\ntipo2\\frutta\r\n");
+    // Two exercises of the UFO, one of the elevator (a column, reaching to
+    // the right) and one of the magnet.
+    WriteFile(m_user / "liste" / "nuovi.lst",
+              "tipo2\\uovo\r\ntipo2\\frutta\r\ntipo3\\uovo\r\ntipo4\\uovo\r\n");
     currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-    std::strcpy(currentProfile.activityList, "ufo");
-    PlayTheListWithSwitches(2);
+    std::strcpy(currentProfile.activityList, "nuovi");
+    PlayTheListWithSwitches(4);
 }
 
 class DeviceMissing : public test::LoopGame {};
