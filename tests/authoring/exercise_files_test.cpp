@@ -2,7 +2,7 @@
 #include "authoring/TActivityList.h"
 #include "authoring/TExercise.h"
 
-#include "TempFolders.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

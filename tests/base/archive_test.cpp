@@ -3,7 +3,7 @@
 #include "base/TArchiveWriter.h"
 #include "base/TJoinFile.h"
 
-#include "TempFolders.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

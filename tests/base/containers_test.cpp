@@ -1,7 +1,7 @@
 #include "base/TList.h"
 #include "base/TStringList.h"
 
-#include "TempFolders.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

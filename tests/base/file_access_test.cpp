@@ -1,7 +1,7 @@
 #include "base/FileAccess.h"
 #include "base/TextHelpers.h"
 
-#include "TempFolders.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

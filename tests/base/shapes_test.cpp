@@ -3,7 +3,7 @@
 #include "base/TArchiveWriter.h"
 #include "base/TJoinFile.h"
 
-#include "TempFolders.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "base/ByteWriter.h"
 #include "base/TStringTable.h"
 
-#include "TempFolders.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

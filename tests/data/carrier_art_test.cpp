@@ -25,14 +25,9 @@
 namespace pelzo {
 namespace {
 
-class CarrierArt : public ::testing::Test {
+class CarrierArt : public test::BuiltArchiveTest<> {
 protected:
-    void SetUp() override {
-        m_archive = TJoinFile::Load(PELZO_PROGRAM_DIR "/resource.bin");
-        ASSERT_NE(m_archive, nullptr) << "resource.bin is missing from " PELZO_PROGRAM_DIR;
-    }
-
-    [[nodiscard]] SurfacePtr Picture(int type, int n) { return LoadBmpEntry(*m_archive, type, n); }
+    [[nodiscard]] std::string ArchiveName() const override { return "resource.bin"; }
 
     // Pixel values of a picture, read while it is locked.
     struct Pixels {
@@ -57,18 +52,9 @@ TEST_F(CarrierArt, EveryTypeHoldsExactlyItsPositionsAndEachDecodes) {
         int count;
     };
     for (const Type t : {Type{10, 32}, Type{11, 6}, Type{30, 3}, Type{31, 12}, Type{32, 4}}) {
-        const int first = m_archive->FirstIndexOf(t.type);
-        ASSERT_GE(first, 0) << "type " << t.type;
-        for (int n = 0; n < t.count; ++n) {
-            const auto* entry = m_archive->EntryAt(first + n);
-            ASSERT_NE(entry, nullptr) << t.type << "," << n;
-            EXPECT_EQ(entry->type, t.type) << "position " << n;
-            EXPECT_EQ(entry->id, n);
+        ExpectPositions(t.type, t.count);
+        for (int n = 0; n < t.count; ++n)
             EXPECT_NE(Picture(t.type, n), nullptr) << t.type << "," << n << " does not decode";
-        }
-        const auto* after = m_archive->EntryAt(first + t.count);
-        EXPECT_TRUE(after == nullptr || after->type != t.type)
-            << "type " << t.type << " has extra entries";
     }
 }
 

@@ -18,20 +18,13 @@
 namespace pelzo {
 namespace {
 
-class ResourceArchive : public ::testing::Test {
+class ResourceArchive : public test::BuiltArchiveTest<> {
 protected:
-    void SetUp() override {
-        m_archive = TJoinFile::Load(PELZO_PROGRAM_DIR "/resource.bin");
-        ASSERT_NE(m_archive, nullptr) << "resource.bin is missing from " PELZO_PROGRAM_DIR;
-    }
-
-    [[nodiscard]] SurfacePtr Picture(int type, int n) { return LoadBmpEntry(*m_archive, type, n); }
+    [[nodiscard]] std::string ArchiveName() const override { return "resource.bin"; }
 
     static std::uint8_t IndexAt(SDL_Surface& s, int x, int y) {
         return static_cast<const std::uint8_t*>(s.pixels)[y * s.pitch + x];
     }
-
-    std::unique_ptr<TJoinFile> m_archive;
 };
 
 TEST_F(ResourceArchive, EveryTypeHoldsExactlyThePositionsTheProgramAddresses) {
@@ -43,17 +36,7 @@ TEST_F(ResourceArchive, EveryTypeHoldsExactlyThePositionsTheProgramAddresses) {
     };
     for (const Type t :
          {Type{2, 1}, Type{3, 1}, Type{4, 19}, Type{5, 2}, Type{6, 2}, Type{40, 5}}) {
-        const int first = m_archive->FirstIndexOf(t.type);
-        ASSERT_GE(first, 0) << "type " << t.type;
-        for (int n = 0; n < t.count; ++n) {
-            const auto* entry = m_archive->EntryAt(first + n);
-            ASSERT_NE(entry, nullptr) << t.type << "," << n;
-            EXPECT_EQ(entry->type, t.type) << "position " << n;
-            EXPECT_EQ(entry->id, n);
-        }
-        const auto* after = m_archive->EntryAt(first + t.count);
-        EXPECT_TRUE(after == nullptr || after->type != t.type)
-            << "type " << t.type << " has extra entries";
+        ExpectPositions(t.type, t.count);
     }
     const auto palette = m_archive->ReadEntry(2, 0);
     ASSERT_TRUE(palette.has_value());

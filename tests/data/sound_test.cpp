@@ -4,6 +4,7 @@
 
 #include "base/SdlHandles.h"
 #include "base/TJoinFile.h"
+#include "tests/data/DataTestSupport.h"
 #include "tests/data/SpeechLevels.h"
 
 #include <SDL.h>
@@ -55,31 +56,16 @@ std::optional<Clip> Decode(const std::vector<std::uint8_t>& bytes) {
     return clip;
 }
 
-class WaveArchive : public ::testing::TestWithParam<const char*> {
+class WaveArchive : public test::BuiltArchiveTest<::testing::TestWithParam<const char*>> {
 protected:
-    void SetUp() override {
-        m_archive = TJoinFile::Load(std::string(PELZO_PROGRAM_DIR "/") + GetParam() + "/wave.bin");
-        ASSERT_NE(m_archive, nullptr)
-            << GetParam() << "/wave.bin is missing from " PELZO_PROGRAM_DIR;
+    [[nodiscard]] std::string ArchiveName() const override {
+        return std::string(GetParam()) + "/wave.bin";
     }
-
-    std::unique_ptr<TJoinFile> m_archive;
 };
 
 TEST_P(WaveArchive, EveryGroupHoldsExactlyThePositionsTheGamePlays) {
-    for (const auto& g : kLayout) {
-        const int first = m_archive->FirstIndexOf(g.group);
-        ASSERT_GE(first, 0) << "group " << g.group;
-        for (int n = 0; n < g.count; ++n) {
-            const auto* entry = m_archive->EntryAt(first + n);
-            ASSERT_NE(entry, nullptr) << g.group << "," << n;
-            EXPECT_EQ(entry->type, g.group) << "position " << n;
-            EXPECT_EQ(entry->id, n);
-        }
-        const auto* after = m_archive->EntryAt(first + g.count);
-        EXPECT_TRUE(after == nullptr || after->type != g.group)
-            << "group " << g.group << " has extra entries";
-    }
+    for (const auto& g : kLayout)
+        ExpectPositions(g.group, g.count);
 }
 
 TEST_P(WaveArchive, EveryEntryIsAWavAt11025HzSigned16BitMono) {

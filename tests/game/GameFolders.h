@@ -7,7 +7,7 @@
 #include "graphics/TScreen.h"
 #include "users/CurrentProfile.h"
 
-#include "TempFolders.h"
+#include "tests/support/TempFolder.h"
 
 #include <memory>
 
