@@ -199,8 +199,4 @@ void TArchiveDialog::DeleteResults() {
         ShowMessage(*this, Text(kDeleteFailed), m_chosenName);
 }
 
-void OpenArchiveDialog(TMenuContext& context) {
-    context.PushDialog(std::make_unique<TArchiveDialog>());
-}
-
 } // namespace pelzo

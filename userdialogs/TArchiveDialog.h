@@ -56,7 +56,4 @@ private:
     bool m_exportMade = false;
 };
 
-// Opens the results archive on a menu context (the main dialog's F9).
-void OpenArchiveDialog(TMenuContext& context);
-
 } // namespace pelzo

@@ -175,8 +175,4 @@ void TControlDialog::HandleEvent(TEvent& event) {
     }
 }
 
-void OpenControlDialog(TMenuContext& context) {
-    context.PushDialog(std::make_unique<TControlDialog>(currentProfile.deviceSettings));
-}
-
 } // namespace pelzo

@@ -73,8 +73,4 @@ private:
     std::array<TView*, kPartCount> m_parts{};
 };
 
-// Opens the control dialog on the current profile's device settings (the
-// main dialog's F6).
-void OpenControlDialog(TMenuContext& context);
-
 } // namespace pelzo

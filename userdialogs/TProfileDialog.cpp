@@ -145,8 +145,4 @@ void TProfileDialog::Store() {
     ShowMessage(*this, Text(kStored), CurrentName());
 }
 
-void OpenProfileDialog(TMenuContext& context) {
-    context.PushDialog(std::make_unique<TProfileDialog>());
-}
-
 } // namespace pelzo

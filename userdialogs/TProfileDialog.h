@@ -14,8 +14,6 @@
 
 namespace pelzo {
 
-class TMenuContext;
-
 class TProfileDialog final : public TDialog {
 public:
     // Works on the current profile (profileName and currentProfile).
@@ -38,8 +36,5 @@ private:
     int m_pending = 0;
     std::uint8_t m_answer = 0;
 };
-
-// Opens the profile menu on a menu context (the main dialog's F7).
-void OpenProfileDialog(TMenuContext& context);
 
 } // namespace pelzo
