@@ -39,7 +39,7 @@ struct SoundOptions {
 // The program's sound: the audio device, the effect and feedback channels,
 // the sound archive and the music. One exists at a time (the mixer is
 // process-wide); the application object holds it from start-up to shutdown,
-// and the free functions of sound/Sound.h reach it through Current().
+// and the game reaches it through its sound output (game/movers/TSoundOutput.h).
 //
 // Effects play on channel 0 and spoken feedback on channel 1; each kind
 // replaces its own previous sound. Whether a sound is still playing is

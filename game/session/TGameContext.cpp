@@ -10,12 +10,11 @@
 #include "game/session/TWantExitContext.h"
 #include "graphics/TScreen.h"
 #include "hostlib/THostLibrary.h"
-#include "sound/Sound.h"
 
 namespace pelzo {
 
 TGameContext::~TGameContext() {
-    HaltAllChannels();
+    m_sound.HaltAllChannels();
 }
 
 void TGameContext::PrintScreen() {
@@ -40,10 +39,10 @@ void TGameContext::HandleEvent(TEvent& event) {
     }
     switch (event.command) {
     case cmLeaveGame:
-        RunModal(Root(), std::make_unique<TWantExitContext>(&exitConfirmed));
+        RunModal(Root(), std::make_unique<TWantExitContext>(&exitConfirmed, m_sound));
         break;
     case cmPause:
-        RunModal(Root(), std::make_unique<TPauseContext>());
+        RunModal(Root(), std::make_unique<TPauseContext>(m_sound));
         break;
     case cmPrintScreen:
         PrintScreen();

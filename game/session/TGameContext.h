@@ -5,6 +5,7 @@
 // modally, so the game's own contexts stand still while they are up.
 
 #include "core/TMenuContext.h"
+#include "game/movers/TSoundOutput.h"
 
 #include <SDL.h>
 
@@ -18,7 +19,7 @@ class TGameContext : public TMenuContext {
 public:
     using Printer = std::function<void(std::string_view title, SDL_Surface* picture)>;
 
-    TGameContext() : TMenuContext(0) {}
+    explicit TGameContext(TSoundOutput& sound = ProgramSound()) : TMenuContext(0), m_sound(sound) {}
     ~TGameContext() override;
 
     void HandleEvent(TEvent& event) override;
@@ -31,9 +32,13 @@ public:
     // Set to 1 by the leave-the-game question when the child confirms.
     std::uint8_t exitConfirmed{0};
 
+protected:
+    [[nodiscard]] TSoundOutput& Sound() const noexcept { return m_sound; }
+
 private:
     void PrintScreen();
 
+    TSoundOutput& m_sound;
     Printer m_printer;
 };
 

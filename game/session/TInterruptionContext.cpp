@@ -3,7 +3,6 @@
 #include "core/TApp.h"
 #include "core/TClock.h"
 #include "core/TMouse.h"
-#include "sound/Sound.h"
 
 namespace pelzo {
 
@@ -37,7 +36,7 @@ void TInterruptionContext::Begin() {
         }
     }
     PauseClock();
-    PauseSounds();
+    m_sound.PauseAll();
     if (TScreen* screen = ActiveScreen()) {
         m_font = screen->Font();
         m_hAlign = screen->HAlignment();
@@ -62,7 +61,7 @@ void TInterruptionContext::End() {
         screen->SetFont(m_font);
         screen->SetAlignment(m_hAlign, m_vAlign);
     }
-    ResumeSounds();
+    m_sound.ResumeAll();
     ResumeClock();
     if (TMouse* mouse = ActiveMouse()) {
         for (; m_unhidden > 0; --m_unhidden) {

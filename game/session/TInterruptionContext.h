@@ -9,6 +9,7 @@
 // own saved state.
 
 #include "core/TMenuContext.h"
+#include "game/movers/TSoundOutput.h"
 #include "graphics/TScreen.h"
 
 #include <SDL.h>
@@ -26,7 +27,8 @@ public:
     void Leave() final;
 
 protected:
-    TInterruptionContext() : TMenuContext(kCloseCode) {}
+    explicit TInterruptionContext(TSoundOutput& sound) : TMenuContext(kCloseCode), m_sound(sound) {}
+    [[nodiscard]] TSoundOutput& Sound() const noexcept { return m_sound; }
     // After the game has been interrupted: pushes the dialog.
     virtual void Open() = 0;
     // Before the game is resumed.
@@ -36,6 +38,7 @@ private:
     void Begin();
     void End();
 
+    TSoundOutput& m_sound;
     bool m_active{false};
     // Hide calls undone to show the pointer; redone on End.
     int m_unhidden{0};

@@ -2,7 +2,6 @@
 
 #include "core/Scale.h"
 #include "gui/TPauseDialog.h"
-#include "sound/Sound.h"
 
 namespace pelzo {
 
@@ -14,13 +13,13 @@ constexpr std::uint32_t kPauseDialogOptions = dfSaveBackground | dfNoCloseButton
 } // namespace
 
 void TPauseContext::Open() {
-    PauseMusic();
+    Sound().PauseMusic();
     const Rect r = ScaleRect(520, 420, 640, 480);
     PushDialog(std::make_unique<TPauseDialog>(r.x1, r.y1, r.x2, r.y2, kPauseDialogOptions));
 }
 
 void TPauseContext::Close() {
-    ResumeMusic();
+    Sound().ResumeMusic();
 }
 
 } // namespace pelzo

@@ -9,6 +9,9 @@
 namespace pelzo {
 
 class TPauseContext final : public TInterruptionContext {
+public:
+    explicit TPauseContext(TSoundOutput& sound = ProgramSound()) : TInterruptionContext(sound) {}
+
 protected:
     void Open() override;
     void Close() override;

@@ -9,7 +9,6 @@
 #include "game/carriers/CarrierTable.h"
 #include "game/demo/TPelzDemoContext.h"
 #include "graphics/TScreen.h"
-#include "sound/Sound.h"
 #include "users/CurrentProfile.h"
 
 #include <cstring>
@@ -43,10 +42,6 @@ TSequenceServices ProgramSequenceServices() {
     TSequenceServices s;
     s.makeMover = MakeMover;
     s.makeDemo = MakeDemo;
-    s.loadMusic = [](std::string_view path) { LoadMusic(path); };
-    s.playMusic = PlayMusic;
-    s.haltMusic = HaltMusic;
-    s.freeMusic = FreeMusic;
     s.hidePointer = HidePointer;
     s.showPointer = ShowPointer;
     return s;
@@ -77,12 +72,8 @@ void TPelzoContext::ReadList(const std::string& storedPath) {
 
 void TPelzoContext::StartCarrierMusic() {
     const std::optional<CarrierKind> kind = CarrierKindOf(m_kind);
-    if (m_services.loadMusic) {
-        m_services.loadMusic(MusicPath(kind ? CarrierEntry(*kind).musicNumber : 0));
-    }
-    if (m_services.playMusic) {
-        m_services.playMusic();
-    }
+    m_services.sound->LoadMusic(MusicPath(kind ? CarrierEntry(*kind).musicNumber : 0));
+    m_services.sound->PlayMusic();
 }
 
 void TPelzoContext::Enter() {
@@ -202,9 +193,7 @@ void TPelzoContext::ListFinished() {
         ReadList(BuiltInListPath(m_kind));
     } while (m_list.Count() == 0);
     exerciseStarted = false;
-    if (m_services.haltMusic) {
-        m_services.haltMusic();
-    }
+    m_services.sound->HaltMusic();
     StartCarrierMusic();
     LoadNextExercise();
 }
@@ -249,12 +238,8 @@ void TPelzoContext::Idle() {
 }
 
 void TPelzoContext::Leave() {
-    if (m_services.haltMusic) {
-        m_services.haltMusic();
-    }
-    if (m_services.freeMusic) {
-        m_services.freeMusic();
-    }
+    m_services.sound->HaltMusic();
+    m_services.sound->FreeMusic();
     if (m_mover && !ExitConfirmed() && m_log != nullptr) {
         m_log->AppendNumber(LogCode::Errors, m_mover->errors);
     }

@@ -37,10 +37,8 @@ struct TSequenceServices {
     std::function<std::unique_ptr<TMover>(CarrierKind kind, TCarrierPictures& pictures)> makeMover;
     // The demonstration shown before an exercise; empty while there is none.
     std::function<std::unique_ptr<TContext>(CarrierKind kind, int objectCount)> makeDemo;
-    std::function<void(std::string_view storedPath)> loadMusic;
-    std::function<void()> playMusic;
-    std::function<void()> haltMusic;
-    std::function<void()> freeMusic;
+    // Effects, music and the session's channels; never null.
+    TSoundOutput* sound = &ProgramSound();
     std::function<void()> hidePointer;
     std::function<void()> showPointer;
 };

@@ -8,7 +8,6 @@
 #include "core/TEvent.h"
 #include "devices/TExtDevice.h"
 #include "game/movers/TMover.h"
-#include "sound/Sound.h"
 #include "users/CurrentProfile.h"
 #include "users/TDataFile.h"
 
@@ -28,7 +27,7 @@ std::span<const std::uint8_t> ProfileBytes() {
 } // namespace
 
 TPelzoGameContext::TPelzoGameContext(NextScreen next, TSequenceServices services)
-    : m_next(std::move(next)), m_services(std::move(services)) {}
+    : TGameContext(*services.sound), m_next(std::move(next)), m_services(std::move(services)) {}
 
 TPelzoGameContext::~TPelzoGameContext() = default;
 
@@ -66,7 +65,7 @@ void TPelzoGameContext::Enter() {
     AppendText(LogCode::Date, DateText());
     AppendText(LogCode::Time, TimeText());
     Append(LogCode::Profile, ProfileBytes());
-    LoadSoundArchive();
+    Sound().LoadArchive();
     TSequenceServices services = m_services;
     if (!m_device && currentProfile.deviceSettings.enabled != 0 && services.makeMover) {
         // The profile's device could not be opened (unplugged, no joystick):
@@ -116,7 +115,7 @@ void TPelzoGameContext::ReturnToMenu() {
 }
 
 void TPelzoGameContext::Leave() {
-    StopAllSounds();
+    Sound().StopAll();
     m_log.reset();
     m_device.reset();
 }

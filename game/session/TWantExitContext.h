@@ -12,7 +12,8 @@ namespace pelzo {
 class TWantExitContext final : public TInterruptionContext {
 public:
     // answer is borrowed from the game context, which outlives the question.
-    explicit TWantExitContext(std::uint8_t* answer) : m_answer(answer) {}
+    explicit TWantExitContext(std::uint8_t* answer, TSoundOutput& sound = ProgramSound())
+        : TInterruptionContext(sound), m_answer(answer) {}
 
 protected:
     void Open() override;

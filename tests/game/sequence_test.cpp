@@ -42,12 +42,25 @@ public:
     std::vector<std::pair<int, int>> records;
 };
 
+// Plays nothing; writes what the music does into `music` when given.
 class TSilentSound final : public TSoundOutput {
 public:
     void PlayEffect(int, int) override {}
     void PlayFeedback(int, int) override {}
     void StopEffect() override {}
     bool Busy() override { return false; }
+    void LoadMusic(std::string_view path) override { Note(std::string(path)); }
+    void PlayMusic() override { Note("play"); }
+    void HaltMusic() override { Note("halt"); }
+    void FreeMusic() override { Note("free"); }
+
+    std::vector<std::string>* music = nullptr;
+
+private:
+    void Note(std::string what) {
+        if (music != nullptr)
+            music->push_back(std::move(what));
+    }
 };
 
 // A row mover that builds its objects from the exercise lines (the pictures
@@ -82,10 +95,8 @@ protected:
             }
             return std::make_unique<TPlainMover>(sound, pictures);
         };
-        s.loadMusic = [this](std::string_view path) { music.emplace_back(path); };
-        s.playMusic = [this] { music.emplace_back("play"); };
-        s.haltMusic = [this] { music.emplace_back("halt"); };
-        s.freeMusic = [this] { music.emplace_back("free"); };
+        sound.music = &music;
+        s.sound = &sound;
         return s;
     }
     void WriteExercise(int type, const std::string& name, int objects = 3) {

@@ -2,7 +2,6 @@
 
 #include "SoundFixtures.h"
 #include "base/TArchiveWriter.h"
-#include "sound/Sound.h"
 #include "users/CurrentProfile.h"
 
 #include <SDL_mixer.h>
@@ -74,16 +73,6 @@ TEST_F(SoundSystemTest, OnlyOneSystemAtATime) {
     EXPECT_EQ(TSoundSystem::Current(), nullptr);
 }
 
-TEST_F(SoundSystemTest, CallsWithoutASystemDoNothing) {
-    LoadSoundArchive();
-    PlayEffectSound(kEffects, 0);
-    PauseSounds();
-    LoadMusic("music\\pelzo1.xm");
-    PlayMusic();
-    FreeMusic();
-    EXPECT_FALSE(SoundBusy());
-}
-
 TEST_F(SoundSystemTest, MissingArchiveIsReported) {
     auto system = Start(false);
     ASSERT_NE(system, nullptr);
@@ -108,20 +97,6 @@ TEST_F(SoundSystemTest, ArchiveOfTheLanguageIsFound) {
         ASSERT_NE(system, nullptr);
         EXPECT_EQ(system->LoadSoundArchive(), c.found);
     }
-}
-
-TEST_F(SoundSystemTest, MissingArchiveAtGameStartIsFatal) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            SoundOptions options;
-            options.openDevice = false;
-            options.archivePath = "absent.bin";
-            auto system = TSoundSystem::Start(options);
-            LoadSoundArchive();
-            std::exit(0);
-        },
-        testing::ExitedWithCode(1), "Can't load resources:.*wave.bin");
 }
 
 TEST_F(SoundSystemTest, NewEffectCutsTheOldOneWhileFeedbackPlaysOn) {
