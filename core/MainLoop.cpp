@@ -2,6 +2,7 @@
 
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
+#include "core/TClock.h"
 #include "core/TContext.h"
 #include "core/TEvent.h"
 #include "core/TEventPoller.h"
@@ -25,14 +26,30 @@ template <typename Call> void Dispatch(TContext& root, Call call) {
     }
 }
 
-void EndTurn() {
+// A turn that carried the quit command is the last: it does not wait.
+void EndTurn(bool last) {
     if (g_frameStep != nullptr) {
         g_frameStep->EndTurn();
     }
-    TimeSource().Sleep(1);
+    const std::optional<std::uint32_t> wait = TurnWait();
+    TimeSource().WaitForInput(last ? std::optional<std::uint32_t>{0} : wait);
 }
 
 } // namespace
+
+std::optional<std::uint32_t> TurnWait() {
+    const std::optional<std::uint32_t> due = TakeWake();
+    if (PendingCommands() > 0) {
+        return 0;
+    }
+    // A paused clock stands still: no time it was asked about comes before
+    // the pause ends, which takes input.
+    if (!due || ClockPaused()) {
+        return std::nullopt;
+    }
+    const auto left = static_cast<std::int32_t>(*due - Ticks());
+    return left > 0 ? static_cast<std::uint32_t>(left) : 0U;
+}
 
 void SetFrameStep(TFrameStep* step) {
     g_frameStep = step;
@@ -51,7 +68,7 @@ bool MainLoopTurn(TContext& app, TEvent& record) {
     if (app.QuitRequested()) {
         return false;
     }
-    EndTurn();
+    EndTurn(record.command == cmQuit);
     return true;
 }
 
@@ -89,7 +106,7 @@ void RunModal(TContext& app, std::unique_ptr<TContext> ctx) {
         if (ends()) {
             break;
         }
-        EndTurn();
+        EndTurn(false);
     }
     ctx->Leave();
     const bool quit = record.command == cmQuit;

@@ -2,10 +2,13 @@
 
 // The main loop and the nested modal loop. Each turn builds one record,
 // offers it to the contexts from the root inwards, gives them an idle turn,
-// runs the frame step (pointer, flush, present) and sleeps 1 ms on the
-// program's time source, so an idle program does not burn the processor.
+// runs the frame step (pointer, flush, present) and then waits for input or
+// for the earliest time the turn's code asked the program clock about
+// (core/TClock.h), so an idle program does not burn the processor.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace pelzo {
 
@@ -28,6 +31,11 @@ void RunMainLoop(TContext& app);
 // One turn of the main loop with `record` (the record of the previous turn
 // on entry). False when the loop is to end.
 [[nodiscard]] bool MainLoopTurn(TContext& app, TEvent& record);
+
+// How long the turn that just ran waits: 0 while commands are queued, until
+// the earliest wake the turn asked for, or (empty) until input. Forgets the
+// wakes asked for.
+[[nodiscard]] std::optional<std::uint32_t> TurnWait();
 
 // Runs `ctx` modally (only the root and `ctx` see events) until command 6 or
 // 1, then deletes it. Quit also ends the main loop after its current turn.

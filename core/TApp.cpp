@@ -161,7 +161,8 @@ void TApp::LoadStringTable() {
 }
 
 void TApp::OpenDisplay() {
-    m_display = TSdlDisplay::Open(kWidth, kHeight, m_config.fullScreen, GetText(0, 1));
+    m_display =
+        TSdlDisplay::Open(kWidth, kHeight, m_config.fullScreen, GetText(0, 1), m_config.renderer);
     if (!m_display) {
         FatalError("Couldn't set video mode:", SDL_GetError());
     }
@@ -232,9 +233,11 @@ void TApp::CreateMouse() {
     SetActiveMouse(m_mouse.get());
     EventPoller().SetMouse(m_mouse.get());
     EventPoller().SetWindow(m_display->Window());
+    EventPoller().SetWindowMapping(m_display.get());
     m_mouseInstalled = TUndo([] {
         EventPoller().SetMouse(nullptr);
         EventPoller().SetWindow(nullptr);
+        EventPoller().SetWindowMapping(nullptr);
         SetActiveMouse(nullptr);
     });
     WarpPointer(kWidth / 2, kHeight / 2);
@@ -265,7 +268,8 @@ void TApp::HandleEvent(TEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            m_screen->UpdateArea(0, 0, kWidth - 1, kHeight - 1);
+            // The window shows the whole picture anew (and its bars).
+            m_display->Repaint();
             break;
         default:
             break;

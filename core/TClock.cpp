@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace pelzo {
 
@@ -12,8 +14,13 @@ std::uint32_t TSdlTimeSource::Now() {
     return SDL_GetTicks();
 }
 
-void TSdlTimeSource::Sleep(std::uint32_t ms) {
-    SDL_Delay(ms);
+void TSdlTimeSource::WaitForInput(std::optional<std::uint32_t> ms) {
+    if (ms && *ms == 0) {
+        return;
+    }
+    // Only waits: the event, if any, stays queued for the loop's own poll.
+    constexpr std::uint32_t kLongest = 0x7fffffff;
+    SDL_WaitEventTimeout(nullptr, ms ? static_cast<int>(std::min(*ms, kLongest)) : -1);
 }
 
 std::uint32_t TClock::Ticks() const {
@@ -22,10 +29,24 @@ std::uint32_t TClock::Ticks() const {
     return now - m_pausedTotal;
 }
 
-bool TClock::Elapsed(std::uint32_t since, std::uint32_t ms) const {
+bool TClock::Elapsed(std::uint32_t since, std::uint32_t ms) {
+    const std::uint32_t now = Ticks();
     // Signed difference, so a `since` slightly ahead of now is not "long ago".
-    const auto passed = static_cast<std::int32_t>(Ticks() - since);
-    return passed > 0 && static_cast<std::uint32_t>(passed) > ms;
+    const auto passed = static_cast<std::int32_t>(now - since);
+    const bool elapsed = passed > 0 && static_cast<std::uint32_t>(passed) > ms;
+    WakeAt(elapsed ? now + 1 : since + ms + 1);
+    return elapsed;
+}
+
+void TClock::WakeAt(std::uint32_t ticks) {
+    // Earlier by signed difference, so the 49-day wrap does not matter.
+    if (!m_wake || static_cast<std::int32_t>(ticks - *m_wake) < 0) {
+        m_wake = ticks;
+    }
+}
+
+std::optional<std::uint32_t> TClock::TakeWake() {
+    return std::exchange(m_wake, std::nullopt);
 }
 
 void TClock::Pause() {
@@ -88,6 +109,18 @@ void PauseClock() {
 
 void ResumeClock() {
     State().clock->Resume();
+}
+
+bool ClockPaused() {
+    return State().clock->Paused();
+}
+
+void WakeAt(std::uint32_t ticks) {
+    State().clock->WakeAt(ticks);
+}
+
+std::optional<std::uint32_t> TakeWake() {
+    return State().clock->TakeWake();
 }
 
 } // namespace pelzo

@@ -2,6 +2,9 @@
 
 #include "core/IniFile.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace pelzo {
 
 bool IniSwitchOn(std::string_view value) {
@@ -22,7 +25,24 @@ TConfig TConfig::Read(std::string_view path) {
         config.serialDevices[port - 1] =
             ReadIniValue(path, "global", "COM" + std::to_string(port), "");
     }
+    config.renderer = ParseRendererChoice(ReadIniValue(path, "global", "RENDERER", "auto"));
     return config;
+}
+
+RendererChoice ParseRendererChoice(std::string_view value) {
+    const auto is = [value](std::string_view name) {
+        return value.size() == name.size() &&
+               std::equal(value.begin(), value.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    if (is("gpu")) {
+        return RendererChoice::Gpu;
+    }
+    if (is("software")) {
+        return RendererChoice::Software;
+    }
+    return RendererChoice::Auto;
 }
 
 } // namespace pelzo

@@ -5,6 +5,7 @@
 #include "core/TClock.h"
 #include "core/TEvent.h"
 #include "core/TMouse.h"
+#include "core/TWindowMapping.h"
 
 #include <algorithm>
 
@@ -36,17 +37,22 @@ bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed) {
     SDL_PumpEvents();
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         switch (event.type) {
-        case SDL_MOUSEMOTION:
-            // Letterbox scaling gives positions in screen coordinates; the
-            // bars around the picture lie outside it, so keep the pointer in.
-            m_pointerX = std::clamp(event.motion.x, 0, kScreenWidth - 1);
-            m_pointerY = std::clamp(event.motion.y, 0, kScreenHeight - 1);
+        case SDL_MOUSEMOTION: {
+            // The bars around a letterboxed picture lie outside the screen,
+            // so keep the pointer in.
+            const SDL_Point at = ToScreen(event.motion.x, event.motion.y);
+            m_pointerX = std::clamp(at.x, 0, kScreenWidth - 1);
+            m_pointerY = std::clamp(at.y, 0, kScreenHeight - 1);
+        }
             if (m_reentered) {
                 if (m_mouse != nullptr) {
                     m_mouse->SetInside(true);
                 }
                 m_reentered = false;
             }
+            continue;
+        case SDL_POLLSENTINEL:
+            // Left by the layer's own waiting; it carries nothing.
             continue;
         case SDL_TEXTINPUT:
         case SDL_TEXTEDITING:
@@ -71,6 +77,9 @@ bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed) {
             return true;
         }
         default:
+            if (event.type == WakeEventType()) {
+                continue; // it only ended the loop's wait
+            }
             return true;
         }
     }
@@ -89,11 +98,12 @@ void TEventPoller::Poll(TEvent& record) {
             record.sdl.detail = event.window.event;
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONUP: {
+            const SDL_Point at = ToScreen(event.button.x, event.button.y);
             record.sdl.detail = event.button.button;
-            record.sdl.x = event.button.x;
-            record.sdl.y = event.button.y;
-            break;
+            record.sdl.x = at.x;
+            record.sdl.y = at.y;
+        } break;
         default:
             break;
         }
@@ -197,24 +207,27 @@ void TEventPoller::Warp(int x, int y) {
     // SDL2 absorbs the echo of its own warp (the position does not change),
     // so no motion events need to be skipped afterwards.
     if (m_window != nullptr && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0) {
-        SDL_Renderer* renderer = SDL_GetRenderer(m_window);
-        int wx = x;
-        int wy = y;
-        if (renderer != nullptr) {
-            // The window may be scaled and letterboxed around the screen.
-            SDL_RenderLogicalToWindow(renderer, static_cast<float>(x), static_cast<float>(y), &wx,
-                                      &wy);
-        }
-        SDL_WarpMouseInWindow(m_window, wx, wy);
+        // The window may be scaled and letterboxed around the screen.
+        const SDL_Point at =
+            m_mapping != nullptr ? m_mapping->ToWindow(SDL_Point{x, y}) : SDL_Point{x, y};
+        SDL_WarpMouseInWindow(m_window, at.x, at.y);
     }
+}
+
+SDL_Point TEventPoller::ToScreen(int x, int y) const {
+    return m_mapping != nullptr ? m_mapping->ToScreen(SDL_Point{x, y}) : SDL_Point{x, y};
 }
 
 void TEventPoller::Reset() {
     TMouse* mouse = m_mouse;
     SDL_Window* window = m_window;
+    const TWindowMapping* mapping = m_mapping;
     *this = TEventPoller{};
     m_mouse = mouse;
     m_window = window;
+    m_mapping = mapping;
+    // Registered here, on the main thread, before any other thread asks.
+    static_cast<void>(WakeEventType());
 }
 
 TEventPoller& EventPoller() {
@@ -228,6 +241,19 @@ void PollEvent(TEvent& record) {
 
 void WarpPointer(int x, int y) {
     EventPoller().Warp(x, y);
+}
+
+std::uint32_t WakeEventType() {
+    static const std::uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+
+void WakeLoop() {
+    SDL_Event event{};
+    event.type = WakeEventType();
+    if (event.type != static_cast<std::uint32_t>(-1)) {
+        SDL_PushEvent(&event);
+    }
 }
 
 } // namespace pelzo

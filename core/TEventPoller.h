@@ -14,6 +14,7 @@ namespace pelzo {
 
 struct TEvent;
 class TMouse;
+class TWindowMapping;
 
 class TEventPoller final {
 public:
@@ -34,6 +35,8 @@ public:
     void SetMouse(TMouse* mouse) { m_mouse = mouse; }
     // The window that warping moves the system pointer in (may be null).
     void SetWindow(SDL_Window* window) { m_window = window; }
+    // How window positions map to the screen (null: they are the same).
+    void SetWindowMapping(const TWindowMapping* mapping) { m_mapping = mapping; }
     [[nodiscard]] int PointerX() const { return m_pointerX; }
     [[nodiscard]] int PointerY() const { return m_pointerY; }
     // Forgets every held key and button and the pointer history.
@@ -51,6 +54,7 @@ private:
     // layer's own key repeats and stray text input are absorbed on the way.
     // `typed` gets the character of a key press (0 for none).
     bool TakeLayerEvent(SDL_Event& event, int& typed);
+    [[nodiscard]] SDL_Point ToScreen(int x, int y) const;
     void Keyboard(const SDL_Event& event, int typed, TEvent& record);
     void Mouse(const SDL_Event& event, TEvent& record);
     void PressButton(Button& button, std::uint32_t pressBit, std::uint32_t doubleBit,
@@ -72,6 +76,7 @@ private:
     bool m_reentered = false;
     TMouse* m_mouse = nullptr;
     SDL_Window* m_window = nullptr;
+    const TWindowMapping* m_mapping = nullptr;
 };
 
 // The program's poller.
@@ -79,5 +84,10 @@ private:
 // Builds the next record (used by the loops and by nothing else).
 void PollEvent(TEvent& record);
 void WarpPointer(int x, int y);
+
+// Ends the loop's wait for input from any thread (the mixer's, when a sound
+// ends). The event it queues never reaches a record.
+void WakeLoop();
+[[nodiscard]] std::uint32_t WakeEventType();
 
 } // namespace pelzo

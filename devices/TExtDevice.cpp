@@ -77,6 +77,30 @@ void TExtDevice::Poll(TEvent& record) {
         return;
     }
     record.device = m_channels.Update(m_raw, now);
+    AskForNextPoll(now);
+}
+
+void TExtDevice::AskForNextPoll(std::uint32_t now) const {
+    std::optional<std::uint32_t> next = m_channels.NextChange(now);
+    const auto consider = [&next](std::uint32_t at) {
+        if (!next || static_cast<std::int32_t>(at - *next) < 0)
+            next = at;
+    };
+    // A switch box's lines and a joystick are read, not announced.
+    if (m_config.kind == DeviceKind::SwitchBox || m_config.kind == DeviceKind::Joystick)
+        consider(now + kReadIntervalMs);
+    if (m_config.kind == DeviceKind::Mouse && m_config.direct) {
+        for (auto c : {Channel::Up, Channel::Right, Channel::Down, Channel::Left}) {
+            if (m_raw[Index(c)])
+                consider(m_directionStamp[Index(c)] + kMouseDirectionHoldMs + 1);
+        }
+    }
+    if (next) {
+        // `now` may come from a clock of the caller's; the loop counts in
+        // program-clock time.
+        const auto left = static_cast<std::int32_t>(*next - now);
+        WakeAt(Ticks() + static_cast<std::uint32_t>(std::max(left, 0)));
+    }
 }
 
 void TExtDevice::ReadKeyboard(TEvent& record) {

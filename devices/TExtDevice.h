@@ -50,6 +50,8 @@ private:
     static constexpr std::uint32_t kMouseDirectionHoldMs = 200;
     static constexpr int kMouseStepPixels = 10;
     static constexpr int kAxisThreshold = 16384;
+    // How often the switch box's lines and the joystick are read while open.
+    static constexpr std::uint32_t kReadIntervalMs = 5;
 
     TExtDevice(const DeviceConfig& config, DeviceEnvironment environment);
 
@@ -60,6 +62,8 @@ private:
     void ReadSwitchBox();
     // The two physical switch inputs of a mouse, joystick or switch box.
     void SetSwitches(bool first, bool second);
+    // Asks the loop for a turn when the channels change without input.
+    void AskForNextPoll(std::uint32_t now) const;
 
     DeviceConfig m_config;
     DeviceEnvironment m_environment;

@@ -67,6 +67,30 @@ std::uint32_t TSwitchChannels::UpdateScanTick(std::uint32_t now) {
     return bits;
 }
 
+std::optional<std::uint32_t> TSwitchChannels::NextChange(std::uint32_t now) const {
+    std::optional<std::uint32_t> next;
+    const auto consider = [&next](std::uint32_t at) {
+        if (!next || static_cast<std::int32_t>(at - *next) < 0)
+            next = at;
+    };
+    const bool scanning = m_config.Scanning();
+    if (scanning) {
+        if (!m_scanStart) {
+            consider(now); // the next poll starts the period
+        } else {
+            const std::uint32_t period = m_config.scanIntervalMs;
+            const std::uint32_t on = period > kScanLeadMs ? period - kScanLeadMs : 0;
+            consider(*m_scanStart + (m_previous[1] ? period + 1 : on));
+        }
+    }
+    for (std::size_t channel = 0; channel < (scanning ? 1U : 2U); ++channel) {
+        const auto& start = m_pressStart[channel];
+        if (start && m_config.acceptanceMs != 0 && !m_previous[channel])
+            consider(*start + m_config.acceptanceMs + 1);
+    }
+    return next;
+}
+
 std::uint32_t TSwitchChannels::UpdateDirection(int channel, bool on) {
     const auto index = static_cast<std::size_t>(channel);
     const bool before = m_previous[index];

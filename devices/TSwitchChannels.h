@@ -43,6 +43,10 @@ public:
     explicit TSwitchChannels(const DeviceConfig& config) : m_config(config) {}
 
     [[nodiscard]] std::uint32_t Update(const RawChannels& raw, std::uint32_t now);
+    // When, after an Update at `now`, the bits would change without any
+    // change of the raw states (a scanning tick, a press passing its
+    // acceptance time); empty when only input can change them.
+    [[nodiscard]] std::optional<std::uint32_t> NextChange(std::uint32_t now) const;
 
 private:
     // The scanning tick is reported from this long before the end of a period.

@@ -4,6 +4,7 @@
 #include "base/Language.h"
 #include "base/TJoinFile.h"
 #include "core/TClock.h"
+#include "core/TEventPoller.h"
 #include "users/CurrentProfile.h"
 
 #include <SDL_mixer.h>
@@ -109,6 +110,8 @@ void TSoundSystem::ChannelFinished(int channel) {
     TSoundSystem* system = g_current.load();
     if (system != nullptr && channel >= 0 && channel < kMixChannels)
         system->m_channelClips[static_cast<std::size_t>(channel)].store(nullptr);
+    // The game may be waiting for this sound to end.
+    WakeLoop();
 }
 
 std::uint32_t TSoundSystem::Now() const {
@@ -264,8 +267,11 @@ bool TSoundSystem::SoundBusy() {
     if (m_audioOpen && m_soundSwitch)
         return std::any_of(m_channelClips.begin(), m_channelClips.end(),
                            [](const auto& entry) { return entry.load() != nullptr; });
-    if (m_silentEnd != 0 && !Later(Now(), m_silentEnd))
+    if (m_silentEnd != 0 && !Later(Now(), m_silentEnd)) {
+        // The caller waits for the silent sound's end: turn again then.
+        WakeAt(m_silentEnd + 1);
         return true;
+    }
     m_silentEnd = 0;
     return false;
 }

@@ -1,12 +1,14 @@
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/MainLoop.h"
+#include "core/TClock.h"
 #include "core/TMenuContext.h"
 #include "tests/core/LoopHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,12 +99,76 @@ TEST(MainLoop, QuitTravelsThroughAWholeTurnThenEveryContextLeaves) {
     EXPECT_FALSE(root.Inner()->Active());
 }
 
-TEST(MainLoop, SleepsOneMillisecondPerTurn) {
+// A context that, on every idle turn, runs what the test gives it.
+class IdleScript final : public TContext {
+public:
+    explicit IdleScript(std::function<void()> idle) : m_idle(std::move(idle)) {}
+    void Idle() override { m_idle(); }
+
+private:
+    std::function<void()> m_idle;
+};
+
+TEST(MainLoop, WaitsForInputOrTheEarliestTimeTheTurnAskedAbout) {
+    struct Case {
+        const char* name;
+        std::function<void(std::uint32_t now)> idle;
+        std::optional<std::uint32_t> wait;
+    };
+    const std::vector<Case> cases = {
+        {"nothing moves: only input", [](std::uint32_t) {}, std::nullopt},
+        {"an interval running", [](std::uint32_t now) { (void)Elapsed(now - 10, 50); }, 41U},
+        {"an interval just over: look again",
+         [](std::uint32_t now) { (void)Elapsed(now - 60, 50); }, 1U},
+        {"the earliest of several",
+         [](std::uint32_t now) {
+             (void)Elapsed(now, 200);
+             WakeAt(now + 30);
+             WakeAfter(now, 100);
+         },
+         30U},
+        {"a time already past", [](std::uint32_t now) { WakeAt(now - 5); }, 0U},
+        {"a queued command", [](std::uint32_t) { PostCommand(77); }, 0U},
+        {"a paused clock: only input",
+         [](std::uint32_t now) {
+             (void)Elapsed(now, 50);
+             PauseClock();
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopHarness harness;
+        TContext root;
+        bool ran = false;
+        SetInner(root, std::make_unique<IdleScript>([&] {
+                     if (!ran) {
+                         ran = true;
+                         c.idle(Ticks());
+                     }
+                 }));
+        EXPECT_EQ(LoopHarness::RunTurns(root, 1), 1);
+        EXPECT_EQ(harness.Clock().LastWait(), c.wait);
+        ResumeClock();
+    }
+}
+
+TEST(MainLoop, WakesAreForgottenAfterTheTurnThatAskedAndTheQuitTurnDoesNotWait) {
     LoopHarness harness;
     TContext root;
-    const std::uint32_t start = harness.Clock().Now();
-    EXPECT_EQ(LoopHarness::RunTurns(root, 25), 25);
-    EXPECT_EQ(harness.Clock().Now() - start, 25U);
+    int turn = 0;
+    SetInner(root, std::make_unique<IdleScript>([&turn] {
+                 if (++turn == 1) {
+                     WakeAt(Ticks() + 500);
+                 }
+             }));
+    EXPECT_EQ(LoopHarness::RunTurns(root, 2), 2);
+    EXPECT_EQ(harness.Clock().LastWait(), std::nullopt);
+    PostCommand(cmQuit);
+    EXPECT_EQ(LoopHarness::RunTurns(root, 1), 1);
+    EXPECT_EQ(harness.Clock().LastWait(), 0U);
+    // Each turn still moves the fake clock by one millisecond.
+    EXPECT_EQ(harness.Clock().Waits(), 3);
 }
 
 // A modal context that posts its codes as it is entered.

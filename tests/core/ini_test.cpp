@@ -80,6 +80,25 @@ TEST(TConfig, SwitchesAreOnUnlessTheValueIsNotOne) {
     EXPECT_EQ(read.serialDevices[0], "");
 }
 
+TEST(TConfig, RendererIsGpuOrSoftwareInAnyCaseElseAuto) {
+    const std::pair<const char*, RendererChoice> cases[] = {
+        {"gpu", RendererChoice::Gpu},
+        {"GPU", RendererChoice::Gpu},
+        {"Software", RendererChoice::Software},
+        {"auto", RendererChoice::Auto},
+        {"opengl", RendererChoice::Auto},
+        {"gpu ", RendererChoice::Auto},
+        {"", RendererChoice::Auto},
+    };
+    for (const auto& [value, choice] : cases) {
+        EXPECT_EQ(ParseRendererChoice(value), choice) << value;
+    }
+    TempFolder folder;
+    EXPECT_EQ(TConfig::Read((folder.Path() / "none.ini").string()).renderer, RendererChoice::Auto);
+    const auto file = folder.Write("config.ini", "[global]\nRENDERER=software ; no GPU here\n");
+    EXPECT_EQ(TConfig::Read(file.string()).renderer, RendererChoice::Software);
+}
+
 TEST(Scale, LengthsScaleByFiveQuartersTowardZero) {
     struct Case {
         int n;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace pelzo {
@@ -97,6 +99,65 @@ TEST(SwitchChannels, ScanningTickEveryPeriod) {
     }
     EXPECT_EQ(pressed, (std::vector<std::uint32_t>{1800, 3820, 5840}));
     EXPECT_EQ(released, (std::vector<std::uint32_t>{2010, 4030, 6050}));
+}
+
+// A loop that sleeps polls only when NextChange asks (or on input): the
+// ticks and accepted presses still come on time, and nothing asks for a
+// poll where only input can change the bits.
+TEST(SwitchChannels, PollingOnlyWhenAskedKeepsEveryChangeOnTime) {
+    struct Case {
+        const char* name;
+        DeviceConfig config;
+        std::uint32_t pressAt; // switch 1 goes on (held to the end); 0 = never
+        std::vector<std::uint32_t> pressed1, pressed2, released2;
+    };
+    const std::vector<Case> cases = {
+        // Each period starts with the poll a millisecond after the last one
+        // ended, as with a loop turn.
+        {"one-switch scanning",
+         Config(ScanMode::OneSwitch, 0, 2000),
+         0,
+         {},
+         {1800, 3802, 5804},
+         {2001, 4003, 6005}},
+        {"acceptance time of a held switch",
+         Config(ScanMode::TwoSwitches, 500),
+         1000,
+         {1501},
+         {},
+         {}},
+        {"two switches, untouched", Config(ScanMode::TwoSwitches, 500), 0, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSwitchChannels channels(c.config);
+        std::vector<std::uint32_t> pressed1, pressed2, released2;
+        std::uint32_t t = 0;
+        int polls = 0;
+        while (t <= 6500) {
+            RawChannels raw{};
+            raw[0] = c.pressAt != 0 && t >= c.pressAt;
+            const std::uint32_t bits = channels.Update(raw, t);
+            ++polls;
+            if (bits & kPressed1)
+                pressed1.push_back(t);
+            if (bits & kPressed2)
+                pressed2.push_back(t);
+            if (bits & kReleased2)
+                released2.push_back(t);
+            std::optional<std::uint32_t> next = channels.NextChange(t);
+            if (c.pressAt > t && (!next || *next > c.pressAt))
+                next = c.pressAt; // the press is input: it wakes the loop
+            if (!next)
+                break;
+            EXPECT_GE(*next, t);
+            t = std::max(*next, t + 1);
+        }
+        EXPECT_EQ(pressed1, c.pressed1);
+        EXPECT_EQ(pressed2, c.pressed2);
+        EXPECT_EQ(released2, c.released2);
+        EXPECT_LT(polls, 20);
+    }
 }
 
 TEST(SwitchChannels, PressOfSwitch1RestartsTheScanningPeriod) {
