@@ -61,9 +61,9 @@ protected:
 
 TEST_F(SoftwareDisplay, ScalesThePictureBetweenBlackBars) {
     SDL_Window* window = display->Window();
-    EXPECT_TRUE(Is(WindowPixel(window, 500, 10), 0, 0, 0));   // top bar
-    EXPECT_TRUE(Is(WindowPixel(window, 500, 890), 0, 0, 0));  // bottom bar
-    EXPECT_TRUE(Is(WindowPixel(window, 0, 75), 255, 255, 255)); // screen (0, 0)
+    EXPECT_TRUE(Is(WindowPixel(window, 500, 10), 0, 0, 0));      // top bar
+    EXPECT_TRUE(Is(WindowPixel(window, 500, 890), 0, 0, 0));     // bottom bar
+    EXPECT_TRUE(Is(WindowPixel(window, 0, 75), 255, 255, 255));  // screen (0, 0)
     EXPECT_TRUE(Is(WindowPixel(window, 12, 87), 255, 255, 255)); // screen (9, 9)
     EXPECT_TRUE(Is(WindowPixel(window, 13, 88), 255, 0, 0));     // screen (10, 10)
     EXPECT_TRUE(Is(WindowPixel(window, 999, 824), 0, 0, 255));   // screen (799, 599)
@@ -77,8 +77,8 @@ TEST_F(SoftwareDisplay, PointerPositionsMapToTheScreenAndBack) {
         SDL_Point screen;
     };
     const Case cases[] = {
-        {{0, 75}, {0, 0}},       {{999, 824}, {799, 599}}, {{500, 450}, {400, 300}},
-        {{12, 87}, {9, 9}},      {{13, 88}, {10, 10}},     {{500, 10}, {400, -52}},
+        {{0, 75}, {0, 0}},        {{999, 824}, {799, 599}}, {{500, 450}, {400, 300}},
+        {{12, 87}, {9, 9}},       {{13, 88}, {10, 10}},     {{500, 10}, {400, -52}},
         {{500, 899}, {400, 659}},
     };
     for (const Case& c : cases) {
