@@ -101,6 +101,21 @@ Walked InUserDir(const fs::path& rel) {
     return WalkFrom(UserDir(), rel);
 }
 
+fs::path ExecutableDir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+// A build folder keeps everything next to the executable; an installed
+// program keeps its data and its private library at fixed places relative
+// to its own folder (../share/pelzo from /usr/bin), so a copy unpacked under
+// any root finds its own files.
+bool IsInstalled(const fs::path& exeDir) {
+    std::error_code ec;
+    return !exeDir.empty() && fs::is_directory(exeDir / PELZO_INSTALLED_DATA_DIR, ec);
+}
+
 } // namespace
 
 fs::path UserDir() {
@@ -116,9 +131,23 @@ fs::path ShippedDir() {
     if (!overridden.empty()) {
         return overridden;
     }
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe.parent_path();
+    const fs::path exeDir = ExecutableDir();
+    if (IsInstalled(exeDir)) {
+        return (exeDir / PELZO_INSTALLED_DATA_DIR).lexically_normal();
+    }
+    return exeDir;
+}
+
+fs::path LibraryDir() {
+    const fs::path overridden = Env("PELZO_PROGRAM_DIR");
+    if (!overridden.empty()) {
+        return overridden;
+    }
+    const fs::path exeDir = ExecutableDir();
+    if (IsInstalled(exeDir)) {
+        return (exeDir / PELZO_INSTALLED_LIBRARY_DIR).lexically_normal();
+    }
+    return exeDir;
 }
 
 bool EnterUserDir() {

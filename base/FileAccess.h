@@ -2,9 +2,10 @@
 
 // The one place that knows the program's files live in two folders.
 //
-// The shipped folder (the executable's folder, or PELZO_PROGRAM_DIR) holds
-// what the build makes and is never written. The user folder (PELZO_HOME, else
-// $XDG_DATA_HOME/pelzo, else ~/.local/share/pelzo) holds what users make.
+// The shipped folder (PELZO_PROGRAM_DIR, else found from the executable's
+// folder: see ShippedDir) holds what the build makes and is never written.
+// The user folder (PELZO_HOME, else $XDG_DATA_HOME/pelzo, else
+// ~/.local/share/pelzo) holds what users make.
 // A relative stored path is looked up in the user folder first, then in the
 // shipped folder; writes always go to the user folder.
 //
@@ -32,8 +33,12 @@ namespace fs = std::filesystem;
 
 // The user folder, created when missing (empty path when that fails).
 [[nodiscard]] fs::path UserDir();
-// The shipped program folder.
+// The shipped program folder: the executable's folder in a build, the
+// installed data folder (../share/pelzo beside bin/) in an installed copy.
 [[nodiscard]] fs::path ShippedDir();
+// The folder of the program's private libraries (libbrevotan.so): the
+// executable's folder in a build, ../lib/<multiarch>/pelzo when installed.
+[[nodiscard]] fs::path LibraryDir();
 // Makes the user folder the working directory (done once at start-up).
 bool EnterUserDir();
 

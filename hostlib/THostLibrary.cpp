@@ -20,7 +20,7 @@ using LibraryHandle = std::unique_ptr<void, LibraryCloser>;
 } // namespace
 
 THostLibrary THostLibrary::InProgramFolder() {
-    return THostLibrary(ShippedDir() / kBrevotanLibraryName);
+    return THostLibrary(LibraryDir() / kBrevotanLibraryName);
 }
 
 template <typename Fn, typename Call>

@@ -17,7 +17,8 @@ namespace pelzo {
 
 class THostLibrary final {
 public:
-    // The library next to the program (the shipped program folder).
+    // The program's own copy of the library (LibraryDir: next to the
+    // executable in a build, the private library folder when installed).
     [[nodiscard]] static THostLibrary InProgramFolder();
     explicit THostLibrary(std::filesystem::path libraryPath)
         : m_libraryPath(std::move(libraryPath)) {}

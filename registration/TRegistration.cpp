@@ -58,7 +58,12 @@ TRegistration::ParseArguments(std::span<const std::string_view> arguments) {
 
 std::optional<TRegistration> TRegistration::FromDescription(const std::filesystem::path& toolFolder,
                                                             const std::filesystem::path& root) {
-    const FileContents description = ReadWholeFile(toolFolder / kDescriptionName);
+    // A build keeps the description beside the tool; an installed tool finds
+    // it in the installed data folder (../share/pelzo from bin/).
+    FileContents description = ReadWholeFile(toolFolder / kDescriptionName);
+    if (description.state == FileState::Missing) {
+        description = ReadWholeFile(toolFolder / PELZO_INSTALLED_DATA_DIR / kDescriptionName);
+    }
     if (description.state != FileState::Read) {
         return std::nullopt;
     }

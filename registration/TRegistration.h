@@ -25,7 +25,8 @@ public:
     [[nodiscard]] static std::optional<RegistrationAction>
     ParseArguments(std::span<const std::string_view> arguments);
 
-    // Reads the description in toolFolder and aims at the catalogue under
+    // Reads the description in toolFolder (else, for an installed tool, in
+    // the installed data folder beside it) and aims at the catalogue under
     // root. Null when there is nothing to do: no description, an empty name
     // or command, or a name the catalogue could not hold as a key.
     [[nodiscard]] static std::optional<TRegistration>

@@ -49,11 +49,14 @@ TEST_F(FileAccess, FoldersComeFromTheEnvironment) {
     EXPECT_EQ(UserDir(), m_user);
     EXPECT_TRUE(fs::is_directory(m_user)); // created on first use
     EXPECT_EQ(ShippedDir(), m_shipped);
+    EXPECT_EQ(LibraryDir(), m_shipped);
     EXPECT_EQ(DataDir(), m_data);
     EXPECT_TRUE(fs::is_directory(m_data));
 
     SetEnv("PELZO_PROGRAM_DIR", nullptr);
+    // A build folder: everything beside the executable.
     EXPECT_EQ(ShippedDir(), fs::read_symlink("/proc/self/exe").parent_path());
+    EXPECT_EQ(LibraryDir(), fs::read_symlink("/proc/self/exe").parent_path());
 
     SetEnv("XDG_DATA_HOME", (m_root / "xdg").c_str());
     SetEnv("PELZO_HOME", nullptr);

@@ -310,6 +310,28 @@ TEST_F(DravimoTest, LinkedToolUsesItsRealFolder) {
     EXPECT_EQ(ReadFile(m_catalogue), "[Esegui]\nPelzo=" + ToolFolderText() + "pelzo\n");
 }
 
+// Installed, the tool sits in bin/ and its description in share/pelzo; "$\"
+// is still the tool's own folder, where the game is too.
+TEST_F(DravimoTest, InstalledToolReadsTheDescriptionFromTheDataFolder) {
+    const fs::path bin = m_scratch.Path() / "usr" / "bin";
+    const fs::path data = m_scratch.Path() / "usr" / "share" / "pelzo";
+    fs::create_directories(bin);
+    fs::create_directories(data);
+    fs::copy_file(DRAVIMO_PATH, bin / "dravimo");
+    WriteFile(data / "PRAVETIK.INI", kDescription);
+    MakeCatalogueFolder();
+
+    RunProgram(bin / "dravimo", {"INSTALL"});
+    EXPECT_EQ(ReadFile(m_catalogue), "[Esegui]\nPelzo=" + bin.string() + "/pelzo\n");
+
+    // A description beside the tool wins over the data folder's.
+    WriteFile(bin / "PRAVETIK.INI", "[Dravimo]\nAppName=Pelzo\nExeName=/opt/pelzo\n");
+    RunProgram(bin / "dravimo", {"INSTALL"});
+    EXPECT_EQ(ReadFile(m_catalogue), "[Esegui]\nPelzo=/opt/pelzo\n");
+    RunProgram(bin / "dravimo", {"REMOVE"});
+    EXPECT_EQ(ReadFile(m_catalogue), "");
+}
+
 // Whatever sits at the catalogue's name, the tool neither hangs nor replaces
 // something that is not a readable file.
 TEST_F(DravimoTest, CatalogueThatIsNoFileIsLeftAlone) {
