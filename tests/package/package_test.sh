@@ -59,8 +59,8 @@ while IFS= read -r file; do
         *) grep -qxF "/usr/share/pelzo/$file" <<<"$paths" || fail "the package lacks the data file $file" ;;
     esac
 done < <(cd "$build/pelzo" && find . -type f -printf '%P\n')
-unexpected=$(grep -v -e '^/usr/share/' -e "^/usr/lib/$multiarch/pelzo" -e '^/usr/bin' <<<"$paths" |
-    grep -vx -e '/' -e '/usr' -e '/usr/lib' -e "/usr/lib/$multiarch")
+unexpected=$(grep -vE -e '^/(usr(/bin(/.*)?|/share(/.*)?|/lib)?)?$' \
+    -e "^/usr/lib/$multiarch(/pelzo(/.*)?)?\$" <<<"$paths")
 [[ -z $unexpected ]] || fail "files outside the package's folders: $unexpected"
 [[ $(grep -c '^/usr/bin/' <<<"$paths") -eq 2 ]] || fail "only pelzo and dravimo belong in /usr/bin"
 # Owned by root, and written by nobody else.
