@@ -120,14 +120,28 @@ written=$(cd "$home" && find . -type f ! -path './.local/share/pelzo/*')
 [[ -z $written ]] || fail "pelzo wrote outside its user folder: $written"
 [[ $(snapshot) == "$before" ]] || fail "pelzo changed its installed files"
 
-# dravimo lists the installed pelzo, and removes it again.
+# The maintainer scripts list the installed pelzo with dravimo on
+# installation, keep it over an upgrade, take it out on removal, and never
+# fail over the catalogue.
+control=$scratch/control
+dpkg-deb -e "$deb" "$control"
 catalogue=$scratch/catalogue/MORVELIA/PRAVETIK.INI
 mkdir -p "$(dirname "$catalogue")"
-DRAVIMO_ROOT=$scratch/catalogue "$root/usr/bin/dravimo" INSTALL
+maintainer() { # script, argument; dravimo found on PATH as dpkg finds it
+    DRAVIMO_ROOT=$scratch/catalogue PATH="$root/usr/bin:$PATH" "$control/$1" "$2" ||
+        fail "$1 $2 failed"
+}
+maintainer postinst configure
 grep -qxF "Pelzo=$root/usr/bin/pelzo" "$catalogue" 2>/dev/null ||
-    fail "dravimo did not list the installed pelzo"
-DRAVIMO_ROOT=$scratch/catalogue "$root/usr/bin/dravimo" REMOVE
-! grep -q "Pelzo" "$catalogue" 2>/dev/null || fail "dravimo did not remove pelzo"
+    fail "installing did not list the installed pelzo"
+maintainer prerm upgrade
+grep -q "^Pelzo=" "$catalogue" 2>/dev/null || fail "upgrading took pelzo out of the catalogue"
+maintainer prerm remove
+! grep -q "Pelzo" "$catalogue" 2>/dev/null || fail "removing left pelzo in the catalogue"
+# No dravimo to run, or a catalogue it cannot write: installing still succeeds.
+PATH=/nonexistent "$control/postinst" configure || fail "postinst failed without dravimo"
+rm -rf "$scratch/catalogue/MORVELIA" && printf 'not a folder' >"$scratch/catalogue/MORVELIA"
+maintainer postinst configure
 
 if ((failures)); then
     echo "$failures failure(s)" >&2
