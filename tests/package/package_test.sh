@@ -38,8 +38,8 @@ expected=(
     /usr/bin/dravimo
     "/usr/lib/$multiarch/pelzo/libbrevotan.so"
     /usr/share/pelzo/PRAVETIK.INI
-    /usr/share/applications/$app_id.desktop
-    /usr/share/metainfo/$app_id.metainfo.xml
+    "/usr/share/applications/$app_id.desktop"
+    "/usr/share/metainfo/$app_id.metainfo.xml"
     /usr/share/icons/hicolor/scalable/apps/pelzo.svg
     /usr/share/man/man6/pelzo.6.gz
     /usr/share/man/man8/dravimo.8.gz
@@ -86,10 +86,9 @@ fi
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses the metadata"
 fi
-for language in it; do
-    for key in Comment GenericName Keywords; do
-        grep -q "^$key\[$language\]=" "$desktop" || fail "the menu entry has no $key in $language"
-    done
+# English is the entry's default; Italian is the other language.
+for key in Comment GenericName Keywords; do
+    grep -q "^$key\[it\]=" "$desktop" || fail "the menu entry has no $key in Italian"
 done
 # The PNG icons are drawn at their folder's size (IHDR width and height).
 for size in 16 32 48 256; do
