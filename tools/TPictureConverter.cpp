@@ -140,6 +140,43 @@ std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t
     return palette;
 }
 
+// The part of an RGBA32 picture around its figure, `margin` pixels wider on
+// every side where the picture has them; the picture itself when it has no
+// figure.
+SurfacePtr TrimToFigure(SurfacePtr rgba, std::uint8_t threshold, int margin) {
+    int x1 = rgba->w;
+    int y1 = rgba->h;
+    int x2 = -1;
+    int y2 = -1;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[static_cast<std::ptrdiff_t>(x) * 4 + 3] >= threshold) {
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+        }
+    }
+    if (x2 < 0)
+        return rgba;
+    x1 = std::max(0, x1 - margin);
+    y1 = std::max(0, y1 - margin);
+    x2 = std::min(rgba->w - 1, x2 + margin);
+    y2 = std::min(rgba->h - 1, y2 + margin);
+    SurfacePtr cut{
+        SDL_CreateRGBSurfaceWithFormat(0, x2 - x1 + 1, y2 - y1 + 1, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!cut)
+        return nullptr;
+    SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect from{x1, y1, cut->w, cut->h};
+    if (SDL_BlitSurface(rgba.get(), &from, cut.get(), nullptr) != 0)
+        return nullptr;
+    return cut;
+}
+
 } // namespace
 
 TPictureConverter::Result TPictureConverter::Convert(SDL_Surface& source, const Options& options) {
@@ -154,6 +191,13 @@ TPictureConverter::Result TPictureConverter::Convert(SDL_Surface& source, const 
     SurfacePtr rgba{SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0)};
     if (!rgba)
         return {nullptr, SDL_GetError()};
+    if (options.trimMargin) {
+        if (*options.trimMargin < 0)
+            return {nullptr, "trim margin must not be negative"};
+        rgba = TrimToFigure(std::move(rgba), options.alphaThreshold, *options.trimMargin);
+        if (!rgba)
+            return {nullptr, SDL_GetError()};
+    }
     const int height = rgba->h;
     const int width =
         (rgba->w + options.widthMultiple - 1) / options.widthMultiple * options.widthMultiple;

@@ -38,6 +38,11 @@ public:
         // When set, every figure pixel takes this colour: the figure's
         // shadow, for matching games.
         std::optional<SDL_Color> silhouette;
+        // When set, the picture is cut to the figure (the pixels at or above
+        // the alpha threshold) with this many transparent pixels around it,
+        // so that whatever the game puts against the picture's edge (a hook,
+        // a beam, the ground) touches the figure itself.
+        std::optional<int> trimMargin;
     };
 
     struct Result {

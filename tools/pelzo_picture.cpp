@@ -3,6 +3,7 @@
 //   pelzo-picture IN OUT [--depth 8|24] [--key none|corner|index:N]
 //                 [--key-colour RRGGBB] [--matte RRGGBB] [--background RRGGBB]
 //                 [--width-multiple N] [--alpha-threshold N] [--silhouette RRGGBB]
+//                 [--trim MARGIN]
 //   pelzo-picture --palette OUT
 // OUT ending in ".png" is written as PNG, anything else as BMP.
 
@@ -31,7 +32,8 @@ std::optional<SDL_Color> ParseColour(const std::string& hex) {
 int Usage() {
     std::fprintf(stderr, "usage: pelzo-picture IN OUT [--depth 8|24] [--key none|corner|index:N] "
                          "[--key-colour RRGGBB] [--matte RRGGBB] [--background RRGGBB] "
-                         "[--width-multiple N] [--alpha-threshold N] [--silhouette RRGGBB]\n"
+                         "[--width-multiple N] [--alpha-threshold N] [--silhouette RRGGBB] "
+                         "[--trim MARGIN]\n"
                          "       pelzo-picture --palette OUT\n");
     return 2;
 }
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
                 return Usage();
         } else if (arg == "--width-multiple") {
             options.widthMultiple = std::atoi(value.c_str());
+        } else if (arg == "--trim") {
+            options.trimMargin = std::atoi(value.c_str());
         } else if (arg == "--alpha-threshold") {
             options.alphaThreshold = static_cast<std::uint8_t>(std::atoi(value.c_str()));
         } else {

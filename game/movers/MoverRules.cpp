@@ -388,4 +388,21 @@ int ErrorFeedbackId(int errors) noexcept {
     }
 }
 
+std::vector<int> ClearingHeights(std::span<const int> heights, int room) {
+    std::vector<int> result(heights.begin(), heights.end());
+    if (result.size() < 2 || room <= 0) {
+        return result;
+    }
+    std::vector<int> sorted = result;
+    std::partial_sort(sorted.begin(), sorted.begin() + 2, sorted.end(), std::greater<>());
+    const long long tallestTwo = static_cast<long long>(sorted[0]) + sorted[1];
+    if (tallestTwo <= room) {
+        return result;
+    }
+    for (int& h : result) {
+        h = static_cast<int>(static_cast<long long>(h) * room / tallestTwo);
+    }
+    return result;
+}
+
 } // namespace pelzo

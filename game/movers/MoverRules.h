@@ -52,6 +52,12 @@ struct TPoint {
 // thirds of the surface high, the boxes with 25-pixel gaps filling the width.
 [[nodiscard]] std::vector<TSize> HelicopterBoxes(int count, int width, int height);
 
+// Heights for the objects so that the two tallest together fit into `room`
+// (an object carried at its carrier's rest height then clears every one
+// standing in the row): unchanged when they do, else every height shrunk by
+// the same factor (rounded down), so the objects keep their proportions.
+[[nodiscard]] std::vector<int> ClearingHeights(std::span<const int> heights, int room);
+
 // Where the displaced object D stands while the carried object C, at
 // position cPos, slides across the span of the two places: the two pass
 // each other so that D ends where C began.

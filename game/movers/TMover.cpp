@@ -119,6 +119,22 @@ void TMover::SetHomes(const std::vector<TPoint>& homes) {
     }
 }
 
+void TMover::ShrinkObjectsToClear(int room) {
+    std::vector<int> heights;
+    for (const TSize& s : ObjectSizes()) {
+        heights.push_back(s.h);
+    }
+    const std::vector<int> clear = ClearingHeights(heights, room);
+    for (int p = 0; p < static_cast<int>(clear.size()); ++p) {
+        TObjToMove* o = Object(p);
+        if (const int h = clear[static_cast<std::size_t>(p)]; o != nullptr && h < o->Height()) {
+            // A box one pixel wider than the picture: its height alone sets
+            // the factor.
+            o->Rescale(o->Width() + 1, h + 1);
+        }
+    }
+}
+
 TSize TMover::SurfaceSize() noexcept {
     const TScreen* screen = ActiveScreen();
     return screen != nullptr ? TSize{screen->Width(), screen->Height()} : TSize{800, 600};

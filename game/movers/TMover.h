@@ -174,6 +174,9 @@ protected:
     // Picture sizes of the objects in place order, and their new homes.
     [[nodiscard]] std::vector<TSize> ObjectSizes() const;
     void SetHomes(const std::vector<TPoint>& homes);
+    // Shrinks every object by one factor when the two tallest together are
+    // taller than `room` (ClearingHeights), keeping their proportions.
+    void ShrinkObjectsToClear(int room);
     // Size of the screen the layouts fill (800 x 600 without one).
     [[nodiscard]] static TSize SurfaceSize() noexcept;
 

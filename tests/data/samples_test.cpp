@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -142,13 +144,34 @@ TEST_F(ShippedSamples, PictureLibraryHasSixtyPicturesOnAFlatKeyedBackground) {
         ASSERT_NE(picture, nullptr);
         // Big enough for the helicopter's largest box, and the four corners
         // share the background colour the top-left key takes away.
-        EXPECT_GE(picture->h, 300);
+        EXPECT_GE(std::max(picture->w, picture->h), 300);
         ASSERT_EQ(SDL_LockSurface(picture.get()), 0);
         const auto pixel = [&](int x, int y) { return test::PixelAt(*picture, x, y); };
         const Uint32 key = pixel(0, 0);
         EXPECT_EQ(pixel(picture->w - 1, 0), key);
         EXPECT_EQ(pixel(0, picture->h - 1), key);
         EXPECT_EQ(pixel(picture->w - 1, picture->h - 1), key);
+        // Cut to the object: it reaches within 3 pixels of every edge, so a
+        // hook lowered to the picture's top touches it and it stands on the
+        // ground with its own bottom.
+        int top = picture->h;
+        int bottom = -1;
+        int left = picture->w;
+        int right = -1;
+        for (int y = 0; y < picture->h; ++y) {
+            for (int x = 0; x < picture->w; ++x) {
+                if (pixel(x, y) != key) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        EXPECT_LE(top, 3);
+        EXPECT_GE(bottom, picture->h - 4);
+        EXPECT_LE(left, 3);
+        EXPECT_GE(right, picture->w - 4);
         // One object filling much of the frame.
         int figure = 0;
         for (int y = 0; y < picture->h; y += 2)

@@ -139,6 +139,30 @@ TEST(PictureConverter, EightBitCornerKeyPadsWidthAndKeepsTheFigureOffTheKey) {
     EXPECT_FALSE(figure.r == key.r && figure.g == key.g && figure.b == key.b);
 }
 
+TEST(PictureConverter, TrimCutsToTheFigureWithItsMarginAndKeepsTheKeyedCorner) {
+    // The figure covers columns 2..6 of rows 1..2; the faint edge at column 7
+    // is below the threshold and not part of it.
+    struct Case {
+        int margin;
+        int w, h;
+    };
+    for (const Case c : {Case{0, 5, 2}, Case{1, 7, 4}, Case{5, 10, 4}}) {
+        SCOPED_TRACE(c.margin);
+        auto source = MakeRgba(SDL_Color{10, 200, 30, 255}, 40);
+        TPictureConverter::Options options;
+        options.trimMargin = c.margin;
+        options.key = c.margin == 0 ? TPictureConverter::Key::None : TPictureConverter::Key::Corner;
+        const auto result = TPictureConverter::Convert(*source, options);
+        ASSERT_NE(result.surface, nullptr) << result.error;
+        EXPECT_EQ(result.surface->w, c.w);
+        EXPECT_EQ(result.surface->h, c.h);
+    }
+    TPictureConverter::Options negative;
+    negative.trimMargin = -1;
+    EXPECT_EQ(TPictureConverter::Convert(*MakeRgba(SDL_Color{10, 200, 30, 255}), negative).surface,
+              nullptr);
+}
+
 TEST(PictureConverter, IndexKeyAndQuantisedPicturesNeverUseTheKeySlot) {
     // 400 distinct colours force the palette reduction.
     SurfacePtr source{SDL_CreateRGBSurfaceWithFormat(0, 20, 21, 32, SDL_PIXELFORMAT_RGBA32)};

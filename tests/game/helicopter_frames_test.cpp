@@ -169,6 +169,69 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
     Save("8-success");
     // The scenery is drawn under everything: the sky has the same colour.
     EXPECT_EQ(screen->ReadPixel(400, 5), sky);
+
+    // Three pictures: the hook lowered onto the largest touches its top, and
+    // in the solution after the second error a carried one clears the others.
+    mover->lines.assign(3, "immagini\\mela.png");
+    mover->objectCount = 3;
+    mover->placeCount = 3;
+    mover->errors = 1;
+    mover->startOrder = {2, 0, 1, -1, -1, -1};
+    mover->NewArrangement();
+    mover->StartAttempt();
+    const auto largestAt = [&] {
+        for (int p = 0; p < 3; ++p) {
+            if (mover->Object(p)->rightPlace == 2) {
+                return p;
+            }
+        }
+        return -1;
+    };
+    for (int i = 0; i < 100 && mover->place != largestAt(); ++i) {
+        PostCommand(mover->place < largestAt() ? cmNext : cmPrevious);
+        for (int j = 0; j < 60 && (j == 0 || mover->state != MoverState::Waiting); ++j) {
+            Turn();
+        }
+    }
+    ASSERT_EQ(mover->place, largestAt());
+    PostCommand(cmReach);
+    for (int i = 0; i < 80 && mover->state != MoverState::AtObject; ++i) {
+        Turn();
+    }
+    Turn();
+    Save("9-hook-on-the-largest");
+    PostCommand(cmWithdraw);
+    for (int i = 0; i < 80 && mover->state != MoverState::Waiting; ++i) {
+        Turn();
+    }
+    Turn();
+    Save("10-carrying-the-largest");
+    // Put it down where it was and declare the wrong arrangement a second time.
+    PostCommand(cmReach);
+    for (int i = 0; i < 80 && mover->carrying; ++i) {
+        Turn();
+    }
+    PostCommand(cmWithdraw);
+    for (int i = 0; i < 80 && mover->state != MoverState::Waiting; ++i) {
+        Turn();
+    }
+    PostCommand(cmArrangementDone);
+    Turn();
+    Turn();
+    ASSERT_TRUE(mover->autoPlay);
+    int saved = 0;
+    for (int i = 0; i < 3000 && mover->autoPlay && saved < 2; ++i) {
+        Turn();
+        const TObjToMove* c = mover->carrying ? mover->Object(mover->place) : nullptr;
+        if (c != nullptr && (mover->state == MoverState::MovingNext ||
+                             mover->state == MoverState::MovingPrevious)) {
+            Save(saved == 0 ? "11-solution-carrying" : "12-solution-carrying-later");
+            saved += 1;
+            for (int j = 0; j < 6; ++j) {
+                Turn();
+            }
+        }
+    }
 }
 
 // The five scan markers over every carrier's scenery, at the top, the

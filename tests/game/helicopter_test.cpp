@@ -273,6 +273,52 @@ TEST_F(Helicopter, SolutionAfterTheSecondErrorStartsWithTheHookUp) {
     EXPECT_EQ(flyingWithTheHookDown, 0);
 }
 
+TEST_F(Helicopter, TheCarriedObjectClearsEveryStandingOneThroughoutTheSolution) {
+    // A square picture fills its boxes' widths: the two largest of three
+    // would otherwise touch in flight.
+    SurfacePtr square{SDL_CreateRGBSurfaceWithFormat(0, 90, 90, 24, SDL_PIXELFORMAT_RGB24)};
+    ASSERT_NE(square, nullptr);
+    SDL_FillRect(square.get(), nullptr, SDL_MapRGB(square->format, 200, 40, 40));
+    ASSERT_EQ(SDL_SaveBMP(square.get(), (m_user / "quadro.bmp").c_str()), 0);
+    for (const int n : {2, 3, 4, 6}) {
+        SCOPED_TRACE(n);
+        mover->lines.assign(static_cast<std::size_t>(n), "quadro.bmp");
+        mover->objectCount = n;
+        mover->placeCount = n;
+        mover->errors = 1;
+        mover->NewArrangement();
+        mover->StartAttempt();
+        // The sizes keep their order: the solution is still smallest first.
+        std::vector<int> heights(static_cast<std::size_t>(n));
+        for (int p = 0; p < n; ++p) {
+            heights[static_cast<std::size_t>(mover->Object(p)->rightPlace)] =
+                mover->Object(p)->Height();
+        }
+        EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end()));
+        Declare();
+        ASSERT_TRUE(mover->autoPlay);
+        int carriedTurns = 0;
+        int touching = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const TObjToMove* c = mover->carrying ? mover->Object(mover->place) : nullptr;
+                for (int p = 0; c != nullptr && p < n; ++p) {
+                    const TObjToMove* o = mover->Object(p);
+                    touching +=
+                        o != c && o->X() < c->X() + c->Width() && c->X() < o->X() + o->Width() &&
+                                o->Y() < c->Y() + c->Height() && c->Y() < o->Y() + o->Height()
+                            ? 1
+                            : 0;
+                }
+                carriedTurns += c != nullptr ? 1 : 0;
+                return !mover->autoPlay;
+            },
+            10000));
+        EXPECT_GT(carriedTurns, 0);
+        EXPECT_EQ(touching, 0);
+    }
+}
+
 TEST_F(Helicopter, KeysPressedRightAfterTheSecondWrongDeclarationDoNotDisturbTheSolution) {
     const auto channel = [](int c) {
         TEvent e;

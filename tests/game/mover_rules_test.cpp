@@ -399,6 +399,30 @@ TEST(Checks, SolvedAndErrorSounds) {
     EXPECT_EQ(ErrorFeedbackId(3), 4);
 }
 
+TEST(MoverRules, TheTwoTallestShrinkTogetherOnlyWhenTheyWouldTouch) {
+    struct Case {
+        std::vector<int> heights;
+        int room;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases{
+        {{248, 247, 100}, 499, {248, 247, 100}}, // fits: unchanged
+        {{299, 299, 150}, 499, {249, 249, 125}}, // all by 499 / 598
+        {{100, 400}, 250, {50, 200}},            // proportions kept
+        {{600}, 100, {600}},                     // one object is never carried over another
+        {{}, 100, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> got = ClearingHeights(c.heights, c.room);
+        EXPECT_EQ(got, c.expected) << c.room;
+        if (got.size() >= 2) {
+            std::vector<int> sorted = got;
+            std::sort(sorted.rbegin(), sorted.rend());
+            EXPECT_LE(sorted[0] + sorted[1], std::max(c.room, c.heights[0] + c.heights[1]));
+        }
+    }
+}
+
 TEST(ListOrder, FirstHalfFirstThenTheRestEachLineOnce) {
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
         SeedRandom(seed);

@@ -31,30 +31,6 @@ TEST(UfoRules, TheWidestBoxLeavesTheGapsOfTheRow) {
     }
 }
 
-TEST(UfoRules, TheTwoTallestShrinkTogetherOnlyWhenTheyWouldTouch) {
-    struct Case {
-        std::vector<int> heights;
-        int room;
-        std::vector<int> expected;
-    };
-    const std::vector<Case> cases{
-        {{248, 247, 100}, 499, {248, 247, 100}}, // fits: unchanged
-        {{299, 299, 150}, 499, {249, 249, 125}}, // all by 499 / 598
-        {{100, 400}, 250, {50, 200}},            // proportions kept
-        {{600}, 100, {600}},                     // one object is never carried over another
-        {{}, 100, {}},
-    };
-    for (const Case& c : cases) {
-        const std::vector<int> got = UfoClearHeights(c.heights, c.room);
-        EXPECT_EQ(got, c.expected) << c.room;
-        if (got.size() >= 2) {
-            std::vector<int> sorted = got;
-            std::sort(sorted.rbegin(), sorted.rend());
-            EXPECT_LE(sorted[0] + sorted[1], std::max(c.room, c.heights[0] + c.heights[1]));
-        }
-    }
-}
-
 TEST(UfoRules, RimLightsRunFromTheRightEndToTheLeftEnd) {
     EXPECT_EQ(UfoRimLightColumns(0, 200), (std::vector<int>{100, 87, 50, 0, -50, -87, -100}));
     // Moved on by 3 degrees the seventh light has passed the left end.

@@ -10,6 +10,11 @@ namespace pelzo {
 namespace {
 
 constexpr int kSceneryEntry = 31;
+// Objects rest this far above the bottom; a carried one hangs this far under
+// the body with the hook up, and this many rows stay free under it.
+constexpr int kGroundMargin = 10;
+constexpr int kRestHang = 20;
+constexpr int kCarryGap = 6;
 constexpr std::uint32_t kStepMs = 50;
 constexpr int kLeaveSteps = 40;
 constexpr int kJumpSpeed = -10;
@@ -29,6 +34,10 @@ void THeliMover::NewArrangement() {
     Shuffle(currentProfile.keepEnds != 0);
     const TSize screen = SurfaceSize();
     BuildObjects(HelicopterBoxes(objectCount, screen.w, screen.h), kKeyTopLeft);
+    // A carried object hangs kRestHang rows under the body with the hook up;
+    // the objects shrink together (keeping their order of size) when one
+    // carried there would not clear every one standing in the row.
+    ShrinkObjectsToClear(screen.h - 1 - kGroundMargin - HelicopterHeight() - kRestHang - kCarryGap);
 }
 
 void THeliMover::CreateCarrier() {

@@ -75,28 +75,12 @@ void TUfoMover::FitObjects() {
     const int tallestHeight = tallest->Height();
     tallest->Rescale(UfoMaxWidth(objectCount, screen.w), kTallestBoxHeight);
     const int width = tallest->Width();
-    std::vector<int> heights;
     for (int p = 0; p < objectCount; ++p) {
-        if (TObjToMove* o = Object(p)) {
-            if (o != tallest) {
-                o->Rescale(width, tallestHeight);
-            }
-            heights.push_back(o->Height());
+        if (TObjToMove* o = Object(p); o != nullptr && o != tallest) {
+            o->Rescale(width, tallestHeight);
         }
     }
-    const std::vector<int> clear =
-        UfoClearHeights(heights, UfoCarryRoom(screen.h, SaucerHeight(), kCarryGap));
-    std::size_t i = 0;
-    for (int p = 0; p < objectCount; ++p) {
-        TObjToMove* o = Object(p);
-        if (o == nullptr) {
-            continue;
-        }
-        if (const int h = clear[i++]; h < o->Height()) {
-            // The box is wider than the picture, so its height alone sets the factor.
-            o->Rescale(o->Width() + 1, h + 1);
-        }
-    }
+    ShrinkObjectsToClear(UfoCarryRoom(screen.h, SaucerHeight(), kCarryGap));
 }
 
 void TUfoMover::StartAttempt() {

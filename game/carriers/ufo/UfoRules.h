@@ -19,11 +19,6 @@ namespace pelzo {
 // stay free between them.
 [[nodiscard]] int UfoCarryRoom(int screenHeight, int saucerHeight, int gap) noexcept;
 
-// Heights for the objects so that the two tallest together fit into `room`:
-// unchanged when they do, else every height shrunk by the same factor
-// (rounded down), so the objects keep their proportions to each other.
-[[nodiscard]] std::vector<int> UfoClearHeights(std::span<const int> heights, int room);
-
 // Column offsets from the saucer's centre of the rim lights drawn for the
 // first light's angle (degrees): one light every 30 degrees up to 180, at
 // cos(angle) x half the saucer's width, rounded half away from zero.
