@@ -26,16 +26,20 @@ enum Command : int {
     cmLineDown = 21,
     cmPause = 41,
     // The profile menu, the results archive and its chart, the control
-    // dialog: each sees only its own lines' and buttons' codes while on top.
+    // dialog and the mini browser: each sees only its own lines' and
+    // buttons' codes while on top.
     cmDeviceHelp = 13,
     cmViewResults = 30,
     cmPrintResults = 31,
     cmDeleteResults = 32,
     cmLoadProfile = 34,
     cmStoreProfile = 35,
+    cmSaveText = 35, // mini browser: save the shown text under a typed name
     cmProfileShortcut = 36,
     cmDeleteProfile = 37,
     cmTestDevice = 42,
+    cmCopyText = 43,  // mini browser: the shown file to the clipboard
+    cmPrintText = 44, // mini browser: print the shown text
     cmExportResults = 45,
     cmChartResults = 46,
     cmPrintChart = 47,
