@@ -15,8 +15,8 @@ namespace pelzo {
 
 namespace {
 
-constexpr std::uint32_t kHeldColour = 8; // red
-constexpr std::uint32_t kIdleColour = 15; // white
+constexpr std::uint32_t kHeldColour = 8;    // red
+constexpr std::uint32_t kIdleColour = 15;   // white
 constexpr std::uint32_t kOutlineColour = 0; // black
 
 [[nodiscard]] std::uint32_t ColourFor(std::uint32_t bits, Channel channel) {

@@ -25,8 +25,7 @@ void TExtDevTestDialog::Draw() {
     TDialog::Draw();
     TScreen* screen = GuiScreen();
     if (screen != nullptr && m_device) {
-        DrawDeviceDiagram(*screen, Rect{left, top, right, bottom}, m_device->Config(),
-                          m_shownBits);
+        DrawDeviceDiagram(*screen, Rect{left, top, right, bottom}, m_device->Config(), m_shownBits);
     }
 }
 

@@ -25,8 +25,8 @@ struct HtmlLayoutArea {
 };
 
 struct HtmlPage {
-    std::vector<HtmlRun> runs; // in reading order, lines top to bottom
-    int textHeight = 0;        // the bottom of the last line plus the margin
+    std::vector<HtmlRun> runs;               // in reading order, lines top to bottom
+    int textHeight = 0;                      // the bottom of the last line plus the margin
     std::optional<std::uint32_t> background; // pixel value a body tag asked for
 };
 

@@ -10,9 +10,9 @@
 namespace pelzo {
 
 enum HtmlRunFlags : std::uint32_t {
-    rfLineEnd = 0x1,     // the line ends after this run
-    rfListItem = 0x10,   // a bullet or number is drawn before this run
-    rfCut = 0x20,        // cut at the end of its line; the text goes on in the next run
+    rfLineEnd = 0x1,      // the line ends after this run
+    rfListItem = 0x10,    // a bullet or number is drawn before this run
+    rfCut = 0x20,         // cut at the end of its line; the text goes on in the next run
     rfSpaceBefore = 0x40, // half a line of space before the line this run starts
     rfSpaceAfter = 0x80,  // half a line of space after the line that holds this run
     // No blank between this run and the one before it: the page had none
@@ -34,7 +34,7 @@ struct HtmlRun {
     std::int32_t width = 0;
     std::int32_t height = 0; // the line skip of its font
     std::int32_t alignment = haLeft;
-    std::int32_t font = 0; // a handle of the metrics that measured it
+    std::int32_t font = 0;   // a handle of the metrics that measured it
     std::uint32_t color = 0; // pixel value; 0 is black
     std::uint32_t flags = 0;
     std::int32_t indent = 0;     // list indentation in pixels

@@ -38,8 +38,7 @@ namespace {
 
 } // namespace
 
-THTMLViewer::THTMLViewer(int x1, int y1, int x2, int y2, std::string_view path,
-                         std::uint32_t opts)
+THTMLViewer::THTMLViewer(int x1, int y1, int x2, int y2, std::string_view path, std::uint32_t opts)
     : TGroup(x1, y1, x2, y2, opts), margin(ScaleLen(10)) {
     kind = vkHTMLViewer;
     state |= sfSunken;
@@ -86,7 +85,7 @@ void THTMLViewer::Load(std::string_view path) {
         bytes ? SplitLines(*bytes) : std::vector<std::string_view>{};
     const HtmlLayoutArea area{innerWidth, margin, ScaleLen(30)};
     HtmlPage page = (options & hvPlainText) != 0 ? LayOutPlainText(lines, *m_fonts, area)
-                                                   : LayOutHtml(lines, *m_fonts, area);
+                                                 : LayOutHtml(lines, *m_fonts, area);
     m_runs = std::move(page.runs);
     m_textHeight = page.textHeight;
     if (page.background) {

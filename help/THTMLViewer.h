@@ -5,8 +5,8 @@
 // the viewer is made; drawing paints the runs inside the window, offset by
 // the scroll position. Page Up and Page Down scroll by a window.
 
-#include "help/HtmlLayout.h"
 #include "gui/TGroup.h"
+#include "help/HtmlLayout.h"
 
 #include <cstdint>
 #include <memory>

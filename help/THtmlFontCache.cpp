@@ -60,8 +60,8 @@ TFont* THtmlFontCache::Font(int handle) const {
 }
 
 int THtmlFontCache::OpenedCount() const {
-    return static_cast<int>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.font != nullptr; }));
+    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
+                                          [](const Entry& e) { return e.font != nullptr; }));
 }
 
 int THtmlFontCache::TextWidth(int font, std::string_view text) {

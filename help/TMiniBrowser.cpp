@@ -26,8 +26,8 @@ TMiniBrowser::TMiniBrowser(int x1, int y1, int x2, int y2, std::string_view titl
     Insert(std::make_unique<TStaticText>(caption.x1, caption.y1, caption.x2, caption.y2, title,
                                          tfCentred | tfVCentred));
     const bool buttons = (opts & mbFileButtons) != 0;
-    const Rect area = RelativeRect(ScaleLen(20), ScaleLen(40), ScaleLen(-20),
-                                   ScaleLen(buttons ? -80 : -20));
+    const Rect area =
+        RelativeRect(ScaleLen(20), ScaleLen(40), ScaleLen(-20), ScaleLen(buttons ? -80 : -20));
     viewer = Insert(std::make_unique<THTMLViewer>(area.x1, area.y1, area.x2, area.y2, path,
                                                   opts & ~std::uint32_t{dfSaveBackground}));
     if (buttons) {
@@ -39,8 +39,8 @@ TMiniBrowser::TMiniBrowser(int x1, int y1, int x2, int y2, std::string_view titl
         const int y2b = bottom + ScaleLen(-20);
         const auto button = [&](int k, const char* text, int command) {
             const int bx = left + gap + k * (width + gap);
-            Insert(std::make_unique<TTextButton>(bx, y1b, bx + width - 1, y2b, text, -1, command,
-                                                 3));
+            Insert(
+                std::make_unique<TTextButton>(bx, y1b, bx + width - 1, y2b, text, -1, command, 3));
         };
         button(0, GetText(9, 13), cmCopyText);
         button(1, GetText(9, 43), cmPrintText);
@@ -88,8 +88,8 @@ void TMiniBrowser::CopyToClipboard() {
 
 void TMiniBrowser::Print() {
     if (!m_host.PrintAsciiText(m_title, viewer->Lines())) {
-        OpenSubDialog(std::make_unique<TMessageDialog>(ScaleLen(320), ScaleLen(240),
-                                                       GetText(0, 11), GetText(9, 42), 0));
+        OpenSubDialog(std::make_unique<TMessageDialog>(ScaleLen(320), ScaleLen(240), GetText(0, 11),
+                                                       GetText(9, 42), 0));
         m_step = SaveStep::Reporting;
     }
 }

@@ -113,7 +113,7 @@ std::set<Id> GetTextCalls(std::string_view text) {
 std::set<Id> IdsInSources() {
     std::set<Id> ids;
     for (const char* folder : {"base", "graphics", "core", "gui", "game", "authoring", "users",
-                               "devices", "help", "sound", "hostlib", "app"}) {
+                               "devices", "devicetest", "help", "sound", "hostlib", "app"}) {
         const fs::path root = fs::path(PELZO_SOURCE_DIR) / folder;
         std::error_code ec;
         if (!fs::is_directory(root, ec))
@@ -205,7 +205,7 @@ TEST_F(StringTables, QuestionStemsAndTitlesLeaveRoomForWhatIsAppended) {
 }
 
 TEST_F(StringTables, HotKeyMarkersAreWhereControlsReadThemAndUniqueInADialog) {
-    const std::vector<Id> keyed = {{0, 3}, {0, 4}, {0, 6}, {9, 13}, {9, 14}};
+    const std::vector<Id> keyed = {{0, 3}, {0, 4}, {0, 6}, {9, 13}, {9, 14}, {9, 43}};
     // Captions with an F-key, Enter or no hot key: a marker would highlight a
     // letter that does nothing.
     const std::vector<Id> unkeyed = {{0, 12}, {2, 5},  {2, 6},   {4, 1},   {4, 6},   {4, 7},
@@ -218,7 +218,7 @@ TEST_F(StringTables, HotKeyMarkersAreWhereControlsReadThemAndUniqueInADialog) {
         {{4, 20}, {4, 30}, {4, 31}, {4, 32}, {4, 33}, {4, 34}, {4, 35}, {4, 40}, {4, 41}},
         {{8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 11}, {8, 12}, {8, 13}, {8, 14}},
         {{6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 10}, {6, 11}, {6, 12}, {6, 13}, {6, 14}},
-        {{9, 13}, {9, 14}},
+        {{9, 13}, {9, 14}, {9, 43}},
     };
     for (const char* language : kLanguages) {
         for (const auto& id : keyed)
@@ -263,7 +263,8 @@ TEST_F(StringTables, TextsFitTheControlsThatShowThem) {
             {{{6, 30}, {6, 31}, {14, 7}, {14, 15}}, 115},             // small buttons
             {{{6, 9}, {6, 32}}, 200},                                 // slider unit, test text
             {{{7, 1}, {7, 2}, {7, 3}, {7, 4}}, 310},                  // profile menu lines
-            {{{9, 13}, {9, 14}}, 290},                                // browser buttons
+            {{{9, 13}, {9, 14}, {9, 43}}, 200},                       // browser buttons
+            {{{6, 50}, {6, 51}}, 76},                                 // in a switch circle
             {{{0, 5},
               {0, 10},
               {0, 11},
@@ -274,6 +275,9 @@ TEST_F(StringTables, TextsFitTheControlsThatShowThem) {
               {7, 13},
               {9, 12},
               {9, 17},
+              {9, 40},
+              {9, 41},
+              {9, 42},
               {14, 21},
               {14, 31},
               {14, 32}},

@@ -71,8 +71,8 @@ void ExpectSound(const HtmlPage& page, std::string_view source, const HtmlLayout
 TEST(HtmlLayout, ShippedHelpPagesInBothLanguagesAreLaidOutWhole) {
     int pages = 0;
     for (const char* language : {"it", "en"}) {
-        for (const auto& entry : fs::directory_iterator(fs::path(PELZO_SOURCE_DIR) / "data" /
-                                                        "help" / language)) {
+        for (const auto& entry :
+             fs::directory_iterator(fs::path(PELZO_SOURCE_DIR) / "data" / "help" / language)) {
             if (entry.path().extension() != ".htm") {
                 continue;
             }
@@ -133,8 +133,8 @@ TEST(HtmlLayout, ColoursAreReadAsSixHexDigitsAndKeptOffTheColourNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         EXPECT_EQ(Lay("<body " + c.tag + ">text").background, c.pixel);
-        const HtmlPage font = Lay("<font " + (c.tag.substr(0, 2) == "bg" ? c.tag.substr(2) : "x") +
-                                  ">text</font>");
+        const HtmlPage font =
+            Lay("<font " + (c.tag.substr(0, 2) == "bg" ? c.tag.substr(2) : "x") + ">text</font>");
         ASSERT_EQ(font.runs.size(), 1u);
         EXPECT_EQ(font.runs[0].color, c.tag.substr(0, 2) == "bg" ? c.pixel.value_or(0) : 0u);
     }
@@ -248,8 +248,8 @@ TEST(HtmlLayout, HeadingsAndStylesAskForTheirFaceAndSize) {
         Lay("<h1>Title</h1>\n<p>t <b>b</b> <i>i</i> <b><i>bi</i></b> <font face=Verdana "
             "size=12>v</font></p>",
             metrics);
-    EXPECT_EQ(metrics.faces,
-              (std::vector<std::string>{"arial", "arial", "arialbd", "ariali", "arialbi", "verdana"}));
+    EXPECT_EQ(metrics.faces, (std::vector<std::string>{"arial", "arial", "arialbd", "ariali",
+                                                       "arialbi", "verdana"}));
     EXPECT_EQ(metrics.sizes, (std::vector<int>{24, 16, 16, 16, 16, 12}));
     // Half a line after the heading, none before it on the first line.
     const HtmlRun* title = Find(page, "Title");
@@ -338,7 +338,8 @@ TEST(HtmlLayout, HostilePagesAreLaidOutWholeAndEnd) {
          }},
         {"sizes out of range", "<font size=99999999999>a</font><font size=0>b</font>", kArea,
          [](const HtmlPage&, const FakeMetrics& metrics) {
-             EXPECT_EQ(metrics.sizes, (std::vector<int>{THtmlParser::kMaxSize, THtmlParser::kMinSize}));
+             EXPECT_EQ(metrics.sizes,
+                       (std::vector<int>{THtmlParser::kMaxSize, THtmlParser::kMinSize}));
          }},
         {"only tags", "<p></p><b></b><ul></ul></p></p></font></center>", kArea,
          [](const HtmlPage& page, const FakeMetrics&) { EXPECT_TRUE(page.runs.empty()); }},
