@@ -22,9 +22,11 @@ constexpr int B = 335;
 class DeviceTestDialogTest : public test::GuiTest {
 protected:
     DeviceTestDialogTest() {
-        SetStringTable(TStringTable::FromBytes(test::MakeStringTable(
-            {{{0, 6}, "OK"}, {{6, 32}, "Press"}, {{6, 33}, "NO DEVICE"}, {{6, 50}, "OK"},
-             {{6, 51}, "scan"}})));
+        SetStringTable(TStringTable::FromBytes(test::MakeStringTable({{{0, 6}, "OK"},
+                                                                      {{6, 32}, "Press"},
+                                                                      {{6, 33}, "NO DEVICE"},
+                                                                      {{6, 50}, "OK"},
+                                                                      {{6, 51}, "scan"}})));
     }
     ~DeviceTestDialogTest() override { SetStringTable(nullptr); }
 
@@ -124,7 +126,7 @@ TEST_F(DeviceTestDialogTest, TheScanCircleShowsTheLast200MsOfEachInterval) {
         std::uint32_t at;
         bool red;
     };
-    const Step steps[] = {{2700, false}, {2850, true}, {3000, true}, {3001, true},
+    const Step steps[] = {{2700, false}, {2850, true},  {3000, true}, {3001, true},
                           {3002, false}, {4700, false}, {4850, true}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.at);

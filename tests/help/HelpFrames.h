@@ -35,8 +35,8 @@ protected:
         font = TFont::OpenTrueType(*program + "/fonts/menu.ttf", ScaleLen(16));
         ASSERT_NE(font, nullptr);
         screen->SetFont(font.get());
-        frames = FramesDir(std::filesystem::path(PELZO_PROGRAM_DIR).parent_path() / "frames" /
-                           "help");
+        frames =
+            FramesDir(std::filesystem::path(PELZO_PROGRAM_DIR).parent_path() / "frames" / "help");
     }
     void TearDown() override { SetStringTable(nullptr); }
 
