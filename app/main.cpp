@@ -6,7 +6,8 @@
 #include "core/TApp.h"
 #include "core/TClock.h"
 #include "devices/TSerialPort.h"
-#include "game/session/TPlayAgainContext.h"
+#include "menus/TMainMenuContext.h"
+#include "menus/TProjectContext.h"
 #include "sound/TSoundSystem.h"
 #include "users/CurrentProfile.h"
 
@@ -46,10 +47,14 @@ int main(int argc, char** argv) {
                                              config.serialDevices[port - 1]);
         }
     };
-    // Until the menus exist, a start without a profile name plays too: a
-    // carriers game with the current profile, then the play-again screen.
-    const auto standInGame = [](pelzo::TApp&) { return pelzo::MakeStandInGame(); };
-    parts.gameContext = standInGame;
-    parts.menuContext = standInGame;
+    // The dialogs the menus open that this program does not have yet stay
+    // unset: their buttons are greyed.
+    const pelzo::TMenuServices services;
+    parts.gameContext = [services](pelzo::TApp&) {
+        return pelzo::MakeGameReturningToMenu(services);
+    };
+    parts.menuContext = [services](pelzo::TApp&) {
+        return std::make_unique<pelzo::TProjectContext>(services);
+    };
     return pelzo::RunPelzo(argc, argv, parts);
 }

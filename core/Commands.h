@@ -19,11 +19,17 @@ enum Command : int {
     cmItemChosen = 10,
     cmNext = 11,
     cmPrevious = 12,
+    cmHelp = 13,          // a help page (F1 on the main menu, F10 on the title)
+    cmStart = 14,         // title: on to the main menu; main menu: start the game
     cmNameConfirmed = 15, // OK of the name dialog
     cmYes = 17,
     cmNo = 18,
     cmLineUp = 20, // menu line or selector: move up one line
     cmLineDown = 21,
+    cmOptions = 27,  // main menu: the options dialog (F8)
+    cmResults = 29,  // main menu: the results archive (F9)
+    cmProfiles = 33, // main menu: the profile menu (F7)
+    cmControl = 38,  // main menu: the control dialog (F6)
     cmPause = 41,
     // The profile menu, the results archive and its chart, the control
     // dialog and the mini browser: each sees only its own lines' and
@@ -47,6 +53,9 @@ enum Command : int {
     cmWithdraw = 1001,
     cmArrangementDone = 1002,
     cmExerciseOver = 1004,
+    cmNewList = 1007, // main menu: a new activity list
+    cmEditList = 1008,
+    cmDeleteList = 1009,
 };
 
 } // namespace pelzo

@@ -37,11 +37,13 @@ namespace {
 
 } // namespace
 
-TFileList::TFileList(std::string_view directory, std::string_view ext, std::uint32_t listFlags) {
-    Scan(directory, ext, listFlags);
+TFileList::TFileList(std::string_view directory, std::string_view ext, std::uint32_t listFlags,
+                     std::size_t maxStemBytes) {
+    Scan(directory, ext, listFlags, maxStemBytes);
 }
 
-void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint32_t listFlags) {
+void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint32_t listFlags,
+                     std::size_t maxStemBytes) {
     DeleteAll();
     m_raw.clear();
     m_extension = ext;
@@ -66,6 +68,9 @@ void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint
         } else {
             if ((listFlags & flFiles) == 0 ||
                 (!m_extension.empty() && !EndsWithNoCase(entry.name, m_extension))) {
+                continue;
+            }
+            if (maxStemBytes > 0 && entry.name.size() - m_extension.size() > maxStemBytes) {
                 continue;
             }
             if ((listFlags & flCutAtDot) != 0) {

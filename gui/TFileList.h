@@ -25,11 +25,15 @@ class TFileList final : public TStringList {
 public:
     // `directory` is a stored path ("" = the program's folders themselves);
     // `extension` filters files by their last suffix, letters compared
-    // without case ("txt" and ".txt" alike; empty for none).
-    TFileList(std::string_view directory, std::string_view extension, std::uint32_t listFlags);
+    // without case ("txt" and ".txt" alike; empty for none). With
+    // `maxStemBytes`, a file whose name without that suffix is longer (it
+    // would not fit the caller's stored name) is not listed.
+    TFileList(std::string_view directory, std::string_view extension, std::uint32_t listFlags,
+              std::size_t maxStemBytes = 0);
 
     // Empties the list and scans again.
-    void Scan(std::string_view directory, std::string_view extension, std::uint32_t listFlags);
+    void Scan(std::string_view directory, std::string_view extension, std::uint32_t listFlags,
+              std::size_t maxStemBytes = 0);
     // The file system's name of line i ("" out of range).
     [[nodiscard]] const std::string& RawName(int i) const noexcept;
     [[nodiscard]] const std::string& Extension() const noexcept { return m_extension; }

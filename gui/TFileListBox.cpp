@@ -8,10 +8,11 @@ namespace pelzo {
 
 TFileListBox::TFileListBox(int x1, int y1, int x2, int y2, std::uint32_t opts, char* nameBuffer,
                            std::size_t nameSize, std::string_view directory,
-                           std::string_view extension, std::uint32_t listFlags)
+                           std::string_view extension, std::uint32_t listFlags,
+                           std::size_t maxStemBytes)
     : TListBox(x1, y1, x2, y2, opts, nullptr, nullptr),
-      m_files(std::make_unique<TFileList>(directory, extension, listFlags)), m_name(nameBuffer),
-      m_nameSize(nameSize) {
+      m_files(std::make_unique<TFileList>(directory, extension, listFlags, maxStemBytes)),
+      m_name(nameBuffer), m_nameSize(nameSize) {
     kind = vkFileListBox;
     SetLines(m_files.get());
     const std::string wanted = (m_name != nullptr && m_nameSize > 0)
@@ -32,8 +33,8 @@ void TFileListBox::Select(int n) {
 }
 
 void TFileListBox::Reload(std::string_view directory, std::string_view extension,
-                          std::uint32_t listFlags) {
-    m_files->Scan(directory, extension, listFlags);
+                          std::uint32_t listFlags, std::size_t maxStemBytes) {
+    m_files->Scan(directory, extension, listFlags, maxStemBytes);
     topRow = 0;
     Select(0);
     UpdateRange();

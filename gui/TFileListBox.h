@@ -19,12 +19,13 @@ public:
     // cut to fit with its terminating zero.
     TFileListBox(int x1, int y1, int x2, int y2, std::uint32_t options, char* name,
                  std::size_t nameSize, std::string_view directory, std::string_view extension,
-                 std::uint32_t listFlags);
+                 std::uint32_t listFlags, std::size_t maxStemBytes = 0);
 
     // Also copies the line into the caller's name.
     void Select(int n) override;
     // Scans again, selects nothing and fits the scroll bar.
-    void Reload(std::string_view directory, std::string_view extension, std::uint32_t listFlags);
+    void Reload(std::string_view directory, std::string_view extension, std::uint32_t listFlags,
+                std::size_t maxStemBytes = 0);
     // Selects the line equal to text (none when absent) and scrolls to it.
     void SelectByName(std::string_view text);
 

@@ -91,15 +91,17 @@ bool ReadLastProfile(const std::filesystem::path& file) {
     if (file.empty())
         return false;
     const auto bytes = ReadDataFile(file);
-    if (!bytes || bytes->size() < kLastProfileNameBytes)
+    if (!bytes)
         return false;
     ByteReader reader(*bytes);
     const auto name = reader.Bytes(kLastProfileNameBytes);
-    // A name of 20 characters has no terminator in the file; it ends there.
-    SetProfileName({reinterpret_cast<const char*>(name.data()), name.size()});
     const std::uint32_t length = reader.U32();
+    // A file cut short or with another record length was not written whole:
+    // it counts as missing, so the name never comes without its own settings.
     if (!reader.Ok() || length != kRecordSize || reader.Remaining() < kRecordSize)
         return false;
+    // A name of 20 characters has no terminator in the file; it ends there.
+    SetProfileName({reinterpret_cast<const char*>(name.data()), name.size()});
     reader.Read(RecordBytes(currentProfile));
     return true;
 }

@@ -54,8 +54,8 @@ bool StoreProfile(bool selectForLog);
 // Empty when that text is missing or is not a plain file name.
 [[nodiscard]] std::filesystem::path LastProfilePath();
 
-// Reads the name and, when the file holds a whole record of 316 bytes, the
-// record. A missing or short file changes nothing it does not fully hold.
+// Reads the name and the record. A missing file, or one that does not hold
+// the name, the length 316 and the whole record, changes nothing.
 bool ReadLastProfile(const std::filesystem::path& file);
 bool ReadLastProfile();
 // Replaces the last-profile file with the current name and record.

@@ -104,21 +104,31 @@ TEST(Startup, FatalPathsPrintTheirTextAndExitWithOne) {
                          return o;
                      }(),
                      "Font en: App Default Font"});
-    // Started without a profile the program goes straight into a game, and a
-    // game needs the language's sounds.
-    cases.push_back({"no sound archive",
+    cases.push_back({"no title font",
                      [] {
                          FixtureOptions o;
-                         o.soundArchives = false;
+                         o.titleFont = false;
                          return o;
                      }(),
-                     "Can't load resources: wave.bin"});
+                     "Font en: Project Title Font"});
     for (const Case& c : cases) {
         ProgramFixture fixture(c.options);
         const RunResult run = RunPelzo(fixture, "");
         EXPECT_EQ(run.exitCode, 1) << c.name;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.name << ": " << run.errors;
     }
+}
+
+TEST(Startup, AGameWithoutTheLanguagesSoundsIsFatal) {
+    FixtureOptions options;
+    options.soundArchives = false;
+    ProgramFixture fixture(options);
+    ResetCurrentProfile();
+    std::strcpy(profileName, "Anna");
+    ASSERT_TRUE(StoreProfile(false));
+    const RunResult run = RunPelzo(fixture, "Anna");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("Can't load resources: wave.bin"), std::string::npos) << run.errors;
 }
 
 TEST(Startup, UnknownProfileWordsNameTheJoinedProfile) {
@@ -130,7 +140,7 @@ TEST(Startup, UnknownProfileWordsNameTheJoinedProfile) {
         << run.errors;
 }
 
-TEST(Startup, StartsShowsThePageAndQuitsInOrder) {
+TEST(Startup, StartsOnTheTitleScreenAndQuitsInOrder) {
     ProgramFixture fixture;
     const auto shot = fixture.Data() / "shot.png";
     const RunResult run = RunPelzo(fixture, "", "PELZO_SCREENSHOT='" + shot.string() + "'");
@@ -139,9 +149,9 @@ TEST(Startup, StartsShowsThePageAndQuitsInOrder) {
     ASSERT_TRUE(picture) << IMG_GetError();
     EXPECT_EQ(picture->w, 800);
     EXPECT_EQ(picture->h, 600);
-    // The fixture ships no exercise lists, so the game started at launch ends
-    // at once and the play-again screen shows the title above the middle on
-    // an even background.
+    // The title screen: the full-screen menu inside a margin of the backdrop
+    // colour, with the place of the title picture (the fixture has none) in
+    // the middle.
     SurfacePtr rgb(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGB24, 0));
     ASSERT_TRUE(rgb) << SDL_GetError();
     const auto pixel = [&rgb](int x, int y) {

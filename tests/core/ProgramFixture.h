@@ -131,6 +131,8 @@ struct FixtureOptions {
     });
     bool pointer = true;
     bool bitmapFont = true;
+    // The title screen's font, (5, 1).
+    bool titleFont = true;
     bool stringTables = true;
     // A game loads the language's wave.bin when it starts.
     bool soundArchives = true;
@@ -162,6 +164,9 @@ public:
             }
             if (options.bitmapFont) {
                 writer.Add(5, 0, "font", MakeBitmapFont());
+                if (options.titleFont) {
+                    writer.Add(5, 1, "title font", MakeBitmapFont());
+                }
             }
             writer.Add(9, 0, "other", {1, 2, 3});
             auto bytes = writer.Build().value_or(std::vector<std::uint8_t>{});

@@ -4,9 +4,9 @@
 #include "core/TApp.h"
 #include "core/TMouse.h"
 #include "core/TSdlDisplay.h"
-#include "core/TStandInContext.h"
 #include "graphics/TFont.h"
 #include "graphics/TScreen.h"
+#include "graphics/Text.h"
 #include "tests/core/LoopHarness.h"
 #include "tests/core/ProgramFixture.h"
 
@@ -19,11 +19,27 @@ namespace {
 using test::LoopHarness;
 using test::ProgramFixture;
 
-// The application with the stand-in page, on a fake clock.
+// A page of one colour with a text on it, the application's first screen here.
+class TPageContext final : public TContext {
+public:
+    static constexpr int kColour = 21; // blue, no red
+
+    explicit TPageContext(TScreen& screen) : m_screen(&screen) {}
+    void Enter() override {
+        m_screen->Clear(kColour);
+        m_screen->SetColour(15);
+        DrawText(*m_screen, 400, 300, GetText(0, 1));
+    }
+
+private:
+    TScreen* m_screen;
+};
+
+// The application with a page, on a fake clock.
 struct RunningApp {
     explicit RunningApp(const test::FixtureOptions& options = {}) : fixture(options) {
         app = std::make_unique<TApp>("PELZO2", "resource.bin", "pelzo.str");
-        SetInner(*app, std::make_unique<TStandInContext>(app->Screen()));
+        SetInner(*app, std::make_unique<TPageContext>(app->Screen()));
         (void)LoopHarness::Settle(*app);
     }
     ~RunningApp() { app.reset(); }
@@ -143,13 +159,13 @@ TEST(App, PointerHidesOutsideTheWindowUntilTheFirstMotionBack) {
 TEST(App, ScreenSavesAsPng) {
     RunningApp running;
     (void)LoopHarness::RunTurns(*running.app, 3);
-    const auto file = running.fixture.Data() / "stand-in.png";
+    const auto file = running.fixture.Data() / "page.png";
     ASSERT_TRUE(running.app->Screen().SavePng(file.string()));
     SurfacePtr saved(IMG_Load(file.string().c_str()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->w, 800);
     EXPECT_EQ(saved->h, 600);
-    // The stand-in page is not blank: its corner has the menu background colour.
+    // The saved picture is the page: its corner has the page colour.
     SDL_Color corner{};
     SDL_LockSurface(saved.get());
     Uint32 pixel = 0;

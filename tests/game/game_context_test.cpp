@@ -1,6 +1,5 @@
 #include "game/carriers/CarrierTable.h"
 #include "game/session/TPelzoGameContext.h"
-#include "game/session/TPlayAgainContext.h"
 #include "game/session/TWantExitContext.h"
 
 #include "base/FileAccess.h"
@@ -197,32 +196,6 @@ TEST_F(GameContext, LeaveQuestionStandsTheClockStillAndLeavesTheAnswerAlone) {
     }
     EXPECT_EQ(answer, 0);
     SetTimeSource(nullptr);
-}
-
-TEST_F(GameContext, StandInScreenPlaysAgainWithEnterOrAClickAndQuitsWithEsc) {
-    SetInner(root, std::make_unique<TPlayAgainContext>());
-    EnterContext(root);
-    TEvent esc = Key(key::Escape);
-    root.Inner()->HandleEvent(esc);
-    EXPECT_EQ(test::TakeAllCommands(), std::vector<int>{cmQuit});
-    TEvent rightClick;
-    rightClick.buttons = mbRightPressed;
-    root.Inner()->HandleEvent(rightClick);
-    EXPECT_NE(dynamic_cast<TPlayAgainContext*>(root.Inner()), nullptr);
-    TEvent click;
-    click.buttons = mbLeftPressed;
-    for (TEvent start : {Key(key::Return), click}) {
-        root.Inner()->HandleEvent(start);
-        auto* game = dynamic_cast<TPelzoGameContext*>(root.Inner());
-        ASSERT_NE(game, nullptr);
-        // No lists in the folders: the game ends at once and comes back here.
-        EXPECT_EQ(test::TakeAllCommands(), std::vector<int>{cmGameOver});
-        TEvent over;
-        over.command = cmGameOver;
-        game->HandleEvent(over);
-        EXPECT_NE(dynamic_cast<TPlayAgainContext*>(root.Inner()), nullptr);
-    }
-    LeaveAll(root);
 }
 
 } // namespace

@@ -222,14 +222,13 @@ struct DamagedLastProfile {
     const char* what;
     std::size_t keep;     // bytes of a good file kept
     std::uint32_t length; // the length field written
-    bool nameTaken;
 };
 
-TEST_F(CurrentProfileTest, ADamagedLastProfileFileChangesOnlyWhatItFullyHolds) {
+TEST_F(CurrentProfileTest, ADamagedLastProfileFileCountsAsMissing) {
     const std::vector<DamagedLastProfile> cases = {
-        {"name cut short", 12, 316, false},        {"no length field", 22, 316, true},
-        {"wrong length", 340, 315, true},          {"record cut short", 200, 316, true},
-        {"record one byte short", 339, 316, true},
+        {"name cut short", 12, 316},         {"no length field", 22, 316},
+        {"wrong length", 340, 315},          {"record cut short", 200, 316},
+        {"record one byte short", 339, 316},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,7 +243,7 @@ TEST_F(CurrentProfileTest, ADamagedLastProfileFileChangesOnlyWhatItFullyHolds) {
         ResetCurrentProfile();
         SetName("Before");
         EXPECT_FALSE(ReadLastProfile(m_lastFile));
-        EXPECT_STREQ(profileName, c.nameTaken ? "Writer" : "Before");
+        EXPECT_STREQ(profileName, "Before");
         EXPECT_EQ(Bytes(currentProfile), Bytes(defaultProfile));
     }
     ResetCurrentProfile();
