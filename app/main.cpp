@@ -6,9 +6,12 @@
 #include "core/TApp.h"
 #include "core/TClock.h"
 #include "devices/TSerialPort.h"
+#include "gui/TDialog.h"
+#include "help/HelpDialogs.h"
 #include "menus/TMainMenuContext.h"
 #include "menus/TProjectContext.h"
 #include "sound/TSoundSystem.h"
+#include "userdialogs/UserDialogs.h"
 #include "users/CurrentProfile.h"
 
 #include <memory>
@@ -47,9 +50,13 @@ int main(int argc, char** argv) {
                                              config.serialDevices[port - 1]);
         }
     };
-    // The dialogs the menus open that this program does not have yet stay
-    // unset: their buttons are greyed.
-    const pelzo::TMenuServices services;
+    // The list editor is not part of this program yet: left unset, its
+    // buttons are greyed.
+    pelzo::TMenuServices services;
+    services.makeHelp = pelzo::MakeHelpBrowser;
+    services.makeControlDialog = pelzo::MakeControlDialog;
+    services.makeProfileMenu = pelzo::MakeProfileMenu;
+    services.makeResultsArchive = pelzo::MakeResultsArchive;
     parts.gameContext = [services](pelzo::TApp&) {
         return pelzo::MakeGameReturningToMenu(services);
     };

@@ -23,6 +23,12 @@ void OpenHelpPage(TMenuContext& menu, HelpPage page, std::string_view title) {
         dfSaveBackground));
 }
 
+std::unique_ptr<TDialog> MakeHelpBrowser(const Rect& bounds, std::string_view title,
+                                         std::string_view page) {
+    return std::make_unique<TMiniBrowser>(bounds.x1, bounds.y1, bounds.x2, bounds.y2, title, page,
+                                          dfSaveBackground);
+}
+
 void OpenTextFile(TMenuContext& menu, std::string_view title, std::string_view path) {
     menu.PushDialog(std::make_unique<TMiniBrowser>(
         kBrowserBounds.x1, kBrowserBounds.y1, kBrowserBounds.x2, kBrowserBounds.y2, title, path,

@@ -4,11 +4,14 @@
 // text of the string table, or a text file (the exported results) with the
 // copy, print and save buttons.
 
+#include <memory>
 #include <string_view>
 
 namespace pelzo {
 
+class TDialog;
 class TMenuContext;
+struct Rect;
 
 // The string-table texts that hold the help pages' paths.
 enum HelpPage : int {
@@ -20,6 +23,10 @@ enum HelpPage : int {
 // Pushes a browser with the page of text 3.page, titled with text 6.30
 // unless a title is given.
 void OpenHelpPage(TMenuContext& menu, HelpPage page, std::string_view title = {});
+// A browser on `bounds` with the help page at the stored path `page`, for a
+// dialog that opens it as its own sub-dialog.
+[[nodiscard]] std::unique_ptr<TDialog> MakeHelpBrowser(const Rect& bounds, std::string_view title,
+                                                       std::string_view page);
 // Pushes a browser with a plain text file (a stored path) and its buttons.
 void OpenTextFile(TMenuContext& menu, std::string_view title, std::string_view path);
 

@@ -1,6 +1,8 @@
 #include "userdialogs/UserDialogs.h"
 
 #include "core/TMenuContext.h"
+#include "devicetest/TExtDevTestDialog.h"
+#include "help/HelpDialogs.h"
 #include "userdialogs/TArchiveDialog.h"
 #include "userdialogs/TControlDialog.h"
 #include "userdialogs/TProfileDialog.h"
@@ -13,11 +15,14 @@ std::unique_ptr<TDialog> MakeProfileMenu() {
 }
 
 std::unique_ptr<TDialog> MakeResultsArchive() {
-    return std::make_unique<TArchiveDialog>();
+    return std::make_unique<TArchiveDialog>(THostLibrary::InProgramFolder(), OpenTextFile);
 }
 
 std::unique_ptr<TDialog> MakeControlDialog() {
-    return std::make_unique<TControlDialog>(currentProfile.deviceSettings);
+    return std::make_unique<TControlDialog>(
+        currentProfile.deviceSettings,
+        [](TMenuContext& menu, std::string_view title) { OpenHelpPage(menu, hpDevices, title); },
+        OpenDeviceTest);
 }
 
 void OpenProfileMenu(TMenuContext& context) {
