@@ -3,7 +3,9 @@
 #include "base/Shapes.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
+#include "core/TClock.h"
 #include "devices/DeviceConfig.h"
+#include "game/carriers/CarrierTable.h"
 #include "graphics/TScreen.h"
 #include "users/CurrentProfile.h"
 
@@ -19,6 +21,8 @@ constexpr int kRightSound = 1;
 // Scan marker pictures: arrows left, right, up, down and the check symbol.
 constexpr int kScanMarkerType = 40;
 constexpr int kSettleSteps = 30;
+// The carriers move and animate in steps of this many milliseconds.
+constexpr std::uint32_t kCarrierStepMs = 50;
 
 } // namespace
 
@@ -374,6 +378,7 @@ void TMover::SetState(MoverState s) {
     case MoverState::Wrong:
         // The second error plays the solution instead of a mishap.
         m_mishap = errors != 2;
+        m_mishapPlayedOut = false;
         m_sound->PlayFeedback(kFeedbackGroup, ErrorFeedbackId(errors));
         break;
     default:
@@ -457,6 +462,33 @@ void TMover::StepMishap() {
     }
     // After the third error this waits for the sounds, then posts 1004.
     StartAttempt();
+}
+
+void TMover::SetUpCarrier(CarrierKind carrierKind, int sceneryEntry) {
+    const TCarrierEntry& entry = CarrierEntry(carrierKind);
+    kind = carrierKind;
+    soundGroup = entry.soundGroup;
+    SetScenery(m_pictures->Scenery(entry.pictureType, sceneryEntry));
+}
+
+bool TMover::StepCarrierClock(std::uint32_t* stepTime) {
+    if (stepTime == nullptr) {
+        TMover::Step();
+        return false;
+    }
+    if (state == MoverState::Wrong) {
+        if (m_mishap) {
+            m_mishapPlayedOut = AdvanceMishap();
+        }
+        TMover::Step();
+        return false;
+    }
+    if (!Elapsed(*stepTime, kCarrierStepMs)) {
+        return false;
+    }
+    TMover::Step();
+    *stepTime = Ticks();
+    return true;
 }
 
 void TMover::Step() {

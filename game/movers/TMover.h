@@ -16,8 +16,10 @@
 // the first or the third wrong declaration starts it; the carrier plays its
 // animation from its own SetState and Step (the helicopter crashes and its
 // pilot floats down, the saucer breaks up, ...). A carrier says that its
-// mishap has played out by overriding MishapOver(), asked on every Step
-// while the mishap runs; that is all a carrier provides. The core then
+// mishap has played out by overriding AdvanceMishap(), one call of its
+// animation on every Step while the mishap runs, answering true once it is
+// over (or MishapOver(), asked on every such Step); that is all a carrier
+// provides. The core then
 // calls EndMishap() and starts a new attempt after the first error; after
 // the third it leaves everything as the mishap left it and ends the
 // exercise (1004) only once every sound is quiet, so the next exercise or
@@ -147,9 +149,13 @@ protected:
     // Steps shared by every mover at the start of Step: the third error's
     // wait for its sound to end.
     void PollExerciseEnd();
-    // True once the mishap has played out (see the top of this file). The
+    // One step of the carrier's mishap animation, called by StepCarrier on
+    // every Step while the mishap runs; true once it has played out. The
     // base mover has no mishap animation and never ends one by itself.
-    [[nodiscard]] virtual bool MishapOver() { return false; }
+    [[nodiscard]] virtual bool AdvanceMishap() { return false; }
+    // True once the mishap has played out (see the top of this file): what
+    // the last AdvanceMishap answered.
+    [[nodiscard]] virtual bool MishapOver() { return m_mishapPlayedOut; }
     // Puts the carrier back where the attempt after the first error starts.
     virtual void EndMishap() {}
     [[nodiscard]] TSoundOutput& Sound() const noexcept { return *m_sound; }
@@ -177,10 +183,25 @@ protected:
     // Shrinks every object by one factor when the two tallest together are
     // taller than `room` (ClearingHeights), keeping their proportions.
     void ShrinkObjectsToClear(int room);
+    // The carrier's kind, its sound group and its scenery (entry
+    // `sceneryEntry` of its picture type) from the carrier table, so that a
+    // carrier built without the table (tests, benchmarks) has its own.
+    void SetUpCarrier(CarrierKind carrierKind, int sceneryEntry);
+    // The opening of every carrier's Step. Without its actor (null) the
+    // carrier steps as the base mover. While Wrong the mishap advances on
+    // every call (its animation keeps its own time) and the base steps.
+    // Otherwise the base steps once the actor's step clock (its stepTime) is
+    // 50 ms old and the clock starts again: true then, and the carrier does
+    // its own part of the step.
+    template <typename Actor> [[nodiscard]] bool StepCarrier(Actor* actor) {
+        return StepCarrierClock(actor != nullptr ? &actor->stepTime : nullptr);
+    }
     // Size of the screen the layouts fill (800 x 600 without one).
     [[nodiscard]] static TSize SurfaceSize() noexcept;
 
 private:
+    // StepCarrier with the actor's step clock, null without an actor.
+    [[nodiscard]] bool StepCarrierClock(std::uint32_t* stepTime);
     void HandleRawInput(const TEvent& event);
     void HandleCommand(int command);
     void Declare();
@@ -199,6 +220,7 @@ private:
     unsigned m_stateChanges{0};
     bool m_overPosted{false};
     bool m_mishap{false};
+    bool m_mishapPlayedOut{false};
     // The third error's sound is still playing; 1004 follows when it ends.
     bool m_endWhenQuiet{false};
 };

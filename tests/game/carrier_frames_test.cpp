@@ -5,7 +5,6 @@
 // built. The PNG files go to PELZO_FRAMES_DIR when it is set, else into the
 // test's temporary folder.
 
-#include "base/TJoinFile.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/TEvent.h"
@@ -14,9 +13,7 @@
 #include "game/carriers/magnet/TMagneteMover.h"
 
 #include "FixedOrder.h"
-#include "FrameFolders.h"
-#include "GameFolders.h"
-#include "RecordingSound.h"
+#include "ShippedFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -26,38 +23,21 @@
 namespace pelzo {
 namespace {
 
-class CarrierFrames : public test::GameFolders {
+class CarrierFrames : public test::ShippedFrames {
 protected:
-    void SetUp() override {
-        GameFolders::SetUp();
-        const std::optional<std::string> dir = test::BuiltProgramDir();
-        if (!dir) {
-            GTEST_SKIP() << "no built program folder";
-        }
-        SetEnv("PELZO_PROGRAM_DIR", dir->c_str());
-        archive = TJoinFile::Load("resource.bin");
-        ASSERT_TRUE(archive);
-        SetMainArchive(archive.get());
-        frames = test::FramesDir(m_root / "frames");
-        auto source = std::make_unique<TFakeTimeSource>(1000);
-        time = source.get();
-        SetTimeSource(std::move(source));
-    }
     void TearDown() override {
         mover.reset();
-        SetTimeSource(nullptr);
-        SetMainArchive(nullptr);
-        GameFolders::TearDown();
+        ShippedFrames::TearDown();
     }
     template <typename Mover>
-    Mover& Start(std::vector<std::string> pictures, std::array<int, kMaxObjects> order) {
-        auto made = std::make_unique<test::TFixedOrder<Mover>>(store);
+    Mover& Start(std::vector<std::string> lines, std::array<int, kMaxObjects> order) {
+        auto made = std::make_unique<test::TFixedOrder<Mover>>(pictures);
         made->order = order;
         Mover& carrier = *made;
         mover = std::move(made);
         mover->SetSoundOutput(sound);
         mover->SetInputMode(InputMode::Keys);
-        mover->lines = std::move(pictures);
+        mover->lines = std::move(lines);
         mover->objectCount = static_cast<int>(mover->lines.size());
         mover->placeCount = mover->objectCount;
         mover->CreateCarrier();
@@ -95,16 +75,62 @@ protected:
         return (mover->state == MoverState::Waiting || mover->state == MoverState::AtObject) &&
                PendingCommands() == 0;
     }
-    void Save(const std::string& name) {
-        const std::filesystem::path path = frames / (name + ".png");
-        EXPECT_TRUE(screen->SavePng(path.string())) << path;
+    // Waiting; on its way to the next place; taking the object there,
+    // holding it, carrying it one place on with `carry` (frames
+    // <carrier>-1 to -5); then putting it down and back up, settled.
+    void TakeAndCarry(const std::string& carrier, int movingTurns, int carry) {
+        SaveFrame(carrier + "-1-waiting");
+        Command(cmNext);
+        for (int i = 0; i < movingTurns; ++i) {
+            Turn();
+        }
+        SaveFrame(carrier + "-2-moving");
+        RunUntil([&] { return Settled(); });
+        Command(cmReach);
+        RunUntil([&] { return mover->state == MoverState::Taken; });
+        Turn();
+        SaveFrame(carrier + "-3-taking");
+        RunUntil([&] { return Settled(); });
+        Turn();
+        SaveFrame(carrier + "-4-holding");
+        const MoverState moving =
+            carry == cmNext ? MoverState::MovingNext : MoverState::MovingPrevious;
+        Command(carry);
+        RunUntil([&] { return mover->state == moving; });
+        for (int i = 0; i < 5; ++i) {
+            Turn();
+        }
+        SaveFrame(carrier + "-5-carrying");
+        RunUntil([&] { return Settled(); });
+        Command(cmReach);
+        RunUntil([&] { return Settled() && !mover->carrying; });
+        Command(cmWithdraw);
+        RunUntil([&] { return Settled(); });
+    }
+    // The second error's automatic solution, `solutionTurns` after it takes
+    // its first object (frame <carrier>-9), and the success of the right
+    // arrangement, `successTurns` after the declaration (frame -10).
+    template <typename Mover>
+    void SolutionAndSuccess(const std::string& carrier, int solutionTurns, int successTurns,
+                            std::array<int, kMaxObjects> right) {
+        mover->errors = 1;
+        Command(cmArrangementDone);
+        ASSERT_TRUE(mover->autoPlay);
+        RunUntil([&] { return mover->carrying; });
+        for (int i = 0; i < solutionTurns; ++i) {
+            Turn();
+        }
+        SaveFrame(carrier + "-9-solution");
+
+        Rearrange<Mover>(right);
+        Command(cmArrangementDone);
+        for (int i = 0; i < successTurns; ++i) {
+            Turn();
+        }
+        ASSERT_EQ(mover->state, MoverState::Right);
+        SaveFrame(carrier + "-10-success");
     }
 
-    std::unique_ptr<TJoinFile> archive;
-    TCarrierPictures store;
-    std::filesystem::path frames;
-    TFakeTimeSource* time = nullptr;
-    test::TRecordingSound sound;
     std::unique_ptr<TMover> mover;
 };
 
@@ -114,64 +140,24 @@ TEST_F(CarrierFrames, ElevatorEveryPhaseIsDrawn) {
                           {1, 2, 0, -1, -1, -1})
             .Elevator();
     ASSERT_NE(elevator->Picture(TElevator::kVehicle), nullptr);
-    Save("elevator-1-waiting");
-
-    Command(cmNext);
-    for (int i = 0; i < 3; ++i) {
-        Turn();
-    }
-    Save("elevator-2-moving");
-    RunUntil([&] { return Settled(); });
-    Command(cmReach);
-    RunUntil([&] { return mover->state == MoverState::Taken; });
-    Turn();
-    Save("elevator-3-taking");
-    RunUntil([&] { return Settled(); });
-    Turn();
-    Save("elevator-4-holding");
-    Command(cmPrevious);
-    RunUntil([&] { return mover->state == MoverState::MovingPrevious; });
-    for (int i = 0; i < 5; ++i) {
-        Turn();
-    }
-    Save("elevator-5-carrying");
-    RunUntil([&] { return Settled(); });
-    Command(cmReach);
-    RunUntil([&] { return Settled() && !mover->carrying; });
-    Command(cmWithdraw);
-    RunUntil([&] { return Settled(); });
+    TakeAndCarry("elevator", 3, cmPrevious);
 
     Command(cmArrangementDone);
     ASSERT_EQ(mover->state, MoverState::Wrong);
     Turn();
     Turn();
-    Save("elevator-6-collapse");
+    SaveFrame("elevator-6-collapse");
     RunUntil([&] { return elevator->platformY >= 599; });
     for (int i = 0; i < 8; ++i) {
         Turn();
     }
-    Save("elevator-7-falling");
+    SaveFrame("elevator-7-falling");
     RunUntil([&] { return mover->state == MoverState::Waiting; });
     Turn();
-    Save("elevator-8-back");
+    SaveFrame("elevator-8-back");
 
     // The second error: the elevator plays the solution.
-    mover->errors = 1;
-    Command(cmArrangementDone);
-    ASSERT_TRUE(mover->autoPlay);
-    RunUntil([&] { return mover->carrying; });
-    for (int i = 0; i < 6; ++i) {
-        Turn();
-    }
-    Save("elevator-9-solution");
-
-    Rearrange<TElevMover>({0, 1, 2, -1, -1, -1});
-    Command(cmArrangementDone);
-    for (int i = 0; i < 20; ++i) {
-        Turn();
-    }
-    ASSERT_EQ(mover->state, MoverState::Right);
-    Save("elevator-10-success");
+    SolutionAndSuccess<TElevMover>("elevator", 6, 20, {0, 1, 2, -1, -1, -1});
 }
 
 TEST_F(CarrierFrames, MagnetEveryPhaseIsDrawn) {
@@ -180,32 +166,7 @@ TEST_F(CarrierFrames, MagnetEveryPhaseIsDrawn) {
                                             {1, 3, 0, 2, -1, -1})
                            .Magnet();
     ASSERT_NE(magnet->Picture(TMagnete::kTrolley), nullptr);
-    Save("magnet-1-waiting");
-
-    Command(cmNext);
-    for (int i = 0; i < 4; ++i) {
-        Turn();
-    }
-    Save("magnet-2-moving");
-    RunUntil([&] { return Settled(); });
-    Command(cmReach);
-    RunUntil([&] { return mover->state == MoverState::Taken; });
-    Turn();
-    Save("magnet-3-taking");
-    RunUntil([&] { return Settled(); });
-    Turn();
-    Save("magnet-4-holding");
-    Command(cmNext);
-    RunUntil([&] { return mover->state == MoverState::MovingNext; });
-    for (int i = 0; i < 5; ++i) {
-        Turn();
-    }
-    Save("magnet-5-carrying");
-    RunUntil([&] { return Settled(); });
-    Command(cmReach);
-    RunUntil([&] { return Settled() && !mover->carrying; });
-    Command(cmWithdraw);
-    RunUntil([&] { return Settled(); });
+    TakeAndCarry("magnet", 4, cmNext);
 
     Command(cmArrangementDone);
     ASSERT_EQ(mover->state, MoverState::Wrong);
@@ -213,31 +174,16 @@ TEST_F(CarrierFrames, MagnetEveryPhaseIsDrawn) {
     for (int i = 0; i < 6; ++i) {
         Turn();
     }
-    Save("magnet-6-falling");
+    SaveFrame("magnet-6-falling");
     RunUntil([&] { return magnet->phase == TMagnete::kLanded; });
     Turn();
     Turn();
-    Save("magnet-7-landed");
+    SaveFrame("magnet-7-landed");
     RunUntil([&] { return mover->state == MoverState::Waiting; });
     Turn();
-    Save("magnet-8-back");
+    SaveFrame("magnet-8-back");
 
-    mover->errors = 1;
-    Command(cmArrangementDone);
-    ASSERT_TRUE(mover->autoPlay);
-    RunUntil([&] { return mover->carrying; });
-    for (int i = 0; i < 8; ++i) {
-        Turn();
-    }
-    Save("magnet-9-solution");
-
-    Rearrange<TMagneteMover>({0, 1, 2, 3, -1, -1});
-    Command(cmArrangementDone);
-    for (int i = 0; i < 12; ++i) {
-        Turn();
-    }
-    ASSERT_EQ(mover->state, MoverState::Right);
-    Save("magnet-10-success");
+    SolutionAndSuccess<TMagneteMover>("magnet", 8, 12, {0, 1, 2, 3, -1, -1});
 }
 
 } // namespace

@@ -5,15 +5,12 @@
 
 #include "game/carriers/helicopter/THeliMover.h"
 
-#include "base/TJoinFile.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/TEvent.h"
 #include "core/TTimeSource.h"
 
-#include "FrameFolders.h"
-#include "GameFolders.h"
-#include "RecordingSound.h"
+#include "ShippedFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -25,28 +22,11 @@
 namespace pelzo {
 namespace {
 
-class HelicopterFrames : public test::GameFolders {
+class HelicopterFrames : public test::ShippedFrames {
 protected:
-    void SetUp() override {
-        GameFolders::SetUp();
-        const std::optional<std::string> dir = test::BuiltProgramDir();
-        if (!dir) {
-            GTEST_SKIP() << "no built program folder";
-        }
-        SetEnv("PELZO_PROGRAM_DIR", dir->c_str());
-        archive = TJoinFile::Load("resource.bin");
-        ASSERT_TRUE(archive);
-        SetMainArchive(archive.get());
-        frames = test::FramesDir(m_root / "frames");
-        auto source = std::make_unique<TFakeTimeSource>(1000);
-        time = source.get();
-        SetTimeSource(std::move(source));
-    }
     void TearDown() override {
         mover.reset();
-        SetTimeSource(nullptr);
-        SetMainArchive(nullptr);
-        GameFolders::TearDown();
+        ShippedFrames::TearDown();
     }
     void Turn(TEvent event = {}) {
         time->Advance(51);
@@ -54,16 +34,7 @@ protected:
         mover->HandleEvent(event);
         mover->Step();
     }
-    void Save(const char* name) {
-        const std::filesystem::path path = frames / (std::string(name) + ".png");
-        EXPECT_TRUE(screen->SavePng(path.string())) << path;
-    }
 
-    std::unique_ptr<TJoinFile> archive;
-    std::filesystem::path frames;
-    TFakeTimeSource* time = nullptr;
-    test::TRecordingSound sound;
-    TCarrierPictures pictures;
     std::unique_ptr<THeliMover> mover;
 };
 
@@ -81,7 +52,7 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
     mover->BuildObjects(HelicopterBoxes(4, 800, 600), 0xFD000000u);
     mover->StartAttempt();
     Turn();
-    Save("1-flying");
+    SaveFrame("1-flying");
     const std::uint32_t sky = screen->ReadPixel(400, 5);
 
     // Left and back: the helicopter turns through its front view each way.
@@ -90,7 +61,7 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
         Turn();
     }
     ASSERT_EQ(mover->state, MoverState::TurningLeft);
-    Save("2-turning");
+    SaveFrame("2-turning");
     for (int i = 0; i < 60 && mover->state != MoverState::Waiting; ++i) {
         Turn();
     }
@@ -114,7 +85,7 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
     for (int i = 0; i < 8; ++i) {
         Turn();
     }
-    Save("3-carrying");
+    SaveFrame("3-carrying");
 
     // Put it down again and declare the wrong arrangement: the crash.
     for (int i = 0; i < 60 && mover->state != MoverState::Waiting; ++i) {
@@ -135,23 +106,23 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
     for (int i = 0; i < 6; ++i) {
         Turn();
     }
-    Save("4-crash");
+    SaveFrame("4-crash");
     for (int i = 0; i < 80 && mover->Helicopter()->crashFrame != 6; ++i) {
         Turn();
     }
     Turn();
-    Save("5-impact");
+    SaveFrame("5-impact");
     for (int i = 0; i < 80 && mover->Helicopter()->crashFrame != THelicopter::kWreckFrame; ++i) {
         Turn();
     }
     Turn();
-    Save("6-wreck-and-parachute");
+    SaveFrame("6-wreck-and-parachute");
     const TPara* para = mover->Helicopter()->Parachute();
     for (int i = 0; i < 400 && para != nullptr && !para->Landed(); ++i) {
         Turn();
     }
     Turn(); // the step that landed it was drawn before it
-    Save("7-landed");
+    SaveFrame("7-landed");
     for (int i = 0; i < 400 && mover->state == MoverState::Wrong; ++i) {
         Turn();
     }
@@ -166,7 +137,7 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
         Turn();
     }
     ASSERT_EQ(mover->state, MoverState::Right);
-    Save("8-success");
+    SaveFrame("8-success");
     // The scenery is drawn under everything: the sky has the same colour.
     EXPECT_EQ(screen->ReadPixel(400, 5), sky);
 
@@ -199,13 +170,13 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
         Turn();
     }
     Turn();
-    Save("9-hook-on-the-largest");
+    SaveFrame("9-hook-on-the-largest");
     PostCommand(cmWithdraw);
     for (int i = 0; i < 80 && mover->state != MoverState::Waiting; ++i) {
         Turn();
     }
     Turn();
-    Save("10-carrying-the-largest");
+    SaveFrame("10-carrying-the-largest");
     // Put it down where it was and declare the wrong arrangement a second time.
     PostCommand(cmReach);
     for (int i = 0; i < 80 && mover->carrying; ++i) {
@@ -225,7 +196,7 @@ TEST_F(HelicopterFrames, EveryPhaseIsDrawn) {
         const TObjToMove* c = mover->carrying ? mover->Object(mover->place) : nullptr;
         if (c != nullptr && (mover->state == MoverState::MovingNext ||
                              mover->state == MoverState::MovingPrevious)) {
-            Save(saved == 0 ? "11-solution-carrying" : "12-solution-carrying-later");
+            SaveFrame(saved == 0 ? "11-solution-carrying" : "12-solution-carrying-later");
             saved += 1;
             for (int j = 0; j < 6; ++j) {
                 Turn();
@@ -257,7 +228,7 @@ TEST_F(HelicopterFrames, ScanMarkersOnEveryScenery) {
                                  *markers[static_cast<std::size_t>(m)]);
             }
         }
-        Save(("markers-" + std::to_string(s.type)).c_str());
+        SaveFrame(("markers-" + std::to_string(s.type)).c_str());
         ++drawn;
     }
     EXPECT_GE(drawn, 1);

@@ -6,15 +6,12 @@
 #include "game/carriers/ufo/TUfoMover.h"
 
 #include "base/Shapes.h"
-#include "base/TJoinFile.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/TTimeSource.h"
 
-#include "FrameFolders.h"
-#include "GameFolders.h"
 #include "MoverDriver.h"
-#include "RecordingSound.h"
+#include "ShippedFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -24,22 +21,13 @@
 namespace pelzo {
 namespace {
 
-class UfoFrames : public test::GameFolders {
+class UfoFrames : public test::ShippedFrames {
 protected:
     void SetUp() override {
-        GameFolders::SetUp();
-        const std::optional<std::string> dir = test::BuiltProgramDir();
-        if (!dir) {
-            GTEST_SKIP() << "no built program folder";
+        ShippedFrames::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        SetEnv("PELZO_PROGRAM_DIR", dir->c_str());
-        archive = TJoinFile::Load("resource.bin");
-        ASSERT_TRUE(archive);
-        SetMainArchive(archive.get());
-        frames = test::FramesDir(m_root / "frames");
-        auto source = std::make_unique<TFakeTimeSource>(1000);
-        time = source.get();
-        SetTimeSource(std::move(source));
         mover = std::make_unique<TUfoMover>(pictures);
         mover->SetSoundOutput(sound);
         mover->SetInputMode(InputMode::Keys);
@@ -54,14 +42,9 @@ protected:
     void TearDown() override {
         driver.reset();
         mover.reset();
-        SetTimeSource(nullptr);
-        SetMainArchive(nullptr);
-        GameFolders::TearDown();
+        ShippedFrames::TearDown();
     }
-    void Save(const char* name) {
-        const std::filesystem::path path = frames / ("ufo-" + std::string(name) + ".png");
-        EXPECT_TRUE(screen->SavePng(path.string())) << path;
-    }
+    void Save(const char* name) { SaveFrame("ufo-" + std::string(name)); }
     void RunWhile(MoverState s, int max = 200) {
         for (int i = 0; i < max && mover->state == s; ++i) {
             driver->Turn();
@@ -71,11 +54,6 @@ protected:
         ASSERT_TRUE(driver->RunUntil([&] { return driver->Settled(); }));
     }
 
-    std::unique_ptr<TJoinFile> archive;
-    std::filesystem::path frames;
-    TFakeTimeSource* time = nullptr;
-    test::TRecordingSound sound;
-    TCarrierPictures pictures;
     std::unique_ptr<TUfoMover> mover;
     std::unique_ptr<test::MoverDriver> driver;
 };

@@ -12,7 +12,6 @@ namespace pelzo {
 namespace {
 
 constexpr int kSceneryEntry = 11;
-constexpr std::uint32_t kStepMs = 50;
 constexpr int kLiftSound = 0;
 constexpr int kReleaseSound = 1;
 constexpr int kCreakSound = 5;
@@ -27,9 +26,7 @@ constexpr int kReleaseShift = 5;
 } // namespace
 
 TElevMover::TElevMover(TCarrierPictures& pictures) : TVertMover(pictures) {
-    kind = CarrierKind::Elevator;
-    soundGroup = CarrierEntry(kind).soundGroup;
-    SetScenery(pictures.Scenery(CarrierEntry(kind).pictureType, kSceneryEntry));
+    SetUpCarrier(CarrierKind::Elevator, kSceneryEntry);
 }
 
 TElevMover::~TElevMover() = default;
@@ -133,7 +130,6 @@ void TElevMover::EnterState() {
         } else {
             PlayCarrierEffect(kCreakSound);
             m_elevator->stepTime = Ticks();
-            m_collapseOver = false;
         }
         break;
     default:
@@ -189,25 +185,16 @@ void TElevMover::StepTakeOrPutDown() {
     }
 }
 
+bool TElevMover::AdvanceMishap() {
+    // The next attempt puts the vehicle back on its platform; after the
+    // third error it stays out of sight until the exercise ends.
+    return m_elevator->UpdateCollapse();
+}
+
 void TElevMover::Step() {
-    if (m_elevator == nullptr) {
-        TVertMover::Step();
+    if (!StepCarrier(m_elevator)) {
         return;
     }
-    if (state == MoverState::Wrong) {
-        // The next attempt puts the vehicle back on its platform; after the
-        // third error it stays out of sight until the exercise ends.
-        if (MishapRunning()) {
-            m_collapseOver = m_elevator->UpdateCollapse();
-        }
-        TVertMover::Step();
-        return;
-    }
-    if (!Elapsed(m_elevator->stepTime, kStepMs)) {
-        return;
-    }
-    m_elevator->platformShown = true;
-    TVertMover::Step();
     TElevator& vehicle = *m_elevator;
     switch (state) {
     case MoverState::Reaching:
@@ -226,7 +213,6 @@ void TElevMover::Step() {
         break;
     }
     vehicle.platformY = vehicle.Y();
-    vehicle.stepTime = Ticks();
 }
 
 } // namespace pelzo

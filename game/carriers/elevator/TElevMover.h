@@ -32,8 +32,9 @@ public:
 protected:
     // The glove lifts the object, or lowers it, one row a step.
     void StepTakeOrPutDown() override;
-    // The vehicle has fallen and lain out of sight long enough.
-    [[nodiscard]] bool MishapOver() override { return m_collapseOver; }
+    // One step of the collapse; true once the vehicle has fallen and lain
+    // out of sight long enough.
+    [[nodiscard]] bool AdvanceMishap() override;
 
 private:
     void EnterState();
@@ -42,8 +43,6 @@ private:
     void SuccessStep();
 
     TElevator* m_elevator{nullptr};
-    // The collapse of the first or third error has played out.
-    bool m_collapseOver{false};
 };
 
 } // namespace pelzo

@@ -77,6 +77,7 @@ void TElevator::Reset() {
     MoveTo(kHomeColumn, m_mover->carrierY);
     SetShape(Picture(kVehicle));
     platformY = Y();
+    platformShown = true;
     fallSpeed = 0;
     wheelFrame = 0;
     armRise = 0;

@@ -58,6 +58,7 @@ public:
     int fallSpeed{0};
     int waitCount{0};
     int sparkCount{0};
+    // Set by Reset: the platform is drawn once the vehicle has a place.
     bool platformShown{false};
 
 private:

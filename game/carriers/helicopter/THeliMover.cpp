@@ -1,7 +1,6 @@
 #include "game/carriers/helicopter/THeliMover.h"
 
 #include "base/Shapes.h"
-#include "core/TClock.h"
 #include "game/carriers/CarrierTable.h"
 #include "users/CurrentProfile.h"
 
@@ -15,7 +14,6 @@ constexpr int kSceneryEntry = 31;
 constexpr int kGroundMargin = 10;
 constexpr int kRestHang = 20;
 constexpr int kCarryGap = 6;
-constexpr std::uint32_t kStepMs = 50;
 constexpr int kLeaveSteps = 40;
 constexpr int kJumpSpeed = -10;
 constexpr int kGrabSound = 0;
@@ -25,7 +23,7 @@ constexpr int kJumpSound = 4;
 } // namespace
 
 THeliMover::THeliMover(TCarrierPictures& pictures) : THorizMover(pictures) {
-    SetScenery(pictures.Scenery(CarrierEntry(CarrierKind::Helicopter).pictureType, kSceneryEntry));
+    SetUpCarrier(CarrierKind::Helicopter, kSceneryEntry);
 }
 
 THeliMover::~THeliMover() = default;
@@ -152,7 +150,6 @@ void THeliMover::EnterState() {
             SetState(reach > 0 ? MoverState::Withdrawing : MoverState::Waiting);
         } else {
             m_helicopter->StartCrash();
-            m_crashOver = false;
         }
         break;
     default:
@@ -195,24 +192,16 @@ void THeliMover::SuccessStep() {
     }
 }
 
+bool THeliMover::AdvanceMishap() {
+    // After the third error the wreck and the landed pilot stay in view
+    // until the exercise ends.
+    return m_helicopter->UpdateCrash();
+}
+
 void THeliMover::Step() {
-    if (m_helicopter == nullptr) {
-        THorizMover::Step();
+    if (!StepCarrier(m_helicopter)) {
         return;
     }
-    if (state == MoverState::Wrong) {
-        // After the third error the wreck and the landed pilot stay in view
-        // until the exercise ends.
-        if (MishapRunning()) {
-            m_crashOver = m_helicopter->UpdateCrash();
-        }
-        THorizMover::Step();
-        return;
-    }
-    if (!Elapsed(m_helicopter->stepTime, kStepMs)) {
-        return;
-    }
-    THorizMover::Step();
     switch (state) {
     case MoverState::Reaching:
         LiftCarried(10);
@@ -240,7 +229,6 @@ void THeliMover::Step() {
     default:
         break;
     }
-    m_helicopter->stepTime = Ticks();
 }
 
 } // namespace pelzo

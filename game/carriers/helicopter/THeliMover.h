@@ -26,8 +26,9 @@ public:
     [[nodiscard]] THelicopter* Helicopter() const noexcept { return m_helicopter; }
 
 protected:
-    // The wreck lies and the pilot has landed.
-    bool MishapOver() override { return m_crashOver; }
+    // One step of the crash; true once the wreck lies and the pilot has
+    // landed.
+    [[nodiscard]] bool AdvanceMishap() override;
     void EndMishap() override;
 
 private:
@@ -37,8 +38,6 @@ private:
     void EnterState();
 
     THelicopter* m_helicopter{nullptr};
-    // The crash of the first or third error has played out.
-    bool m_crashOver{false};
 };
 
 } // namespace pelzo

@@ -1,7 +1,6 @@
 #include "game/carriers/magnet/TMagneteMover.h"
 
 #include "base/Shapes.h"
-#include "core/TClock.h"
 #include "game/carriers/CarrierTable.h"
 #include "users/CurrentProfile.h"
 
@@ -12,7 +11,6 @@ namespace pelzo {
 namespace {
 
 constexpr int kSceneryEntry = 17;
-constexpr std::uint32_t kStepMs = 50;
 constexpr int kDropSound = 0;
 constexpr int kTakeSound = 1;
 constexpr int kBounceSound = 3;
@@ -40,9 +38,7 @@ constexpr int kRowGap = 10;
 } // namespace
 
 TMagneteMover::TMagneteMover(TCarrierPictures& pictures) : THorizMover(pictures) {
-    kind = CarrierKind::Magnet;
-    soundGroup = CarrierEntry(kind).soundGroup;
-    SetScenery(pictures.Scenery(CarrierEntry(kind).pictureType, kSceneryEntry));
+    SetUpCarrier(CarrierKind::Magnet, kSceneryEntry);
 }
 
 TMagneteMover::~TMagneteMover() = default;
@@ -158,7 +154,6 @@ void TMagneteMover::EnterState() {
             SetState(reach > 0 ? MoverState::Withdrawing : MoverState::Waiting);
         } else {
             PlayCarrierEffect(kSnapSound);
-            m_fallOver = false;
         }
         break;
     default:
@@ -215,24 +210,16 @@ void TMagneteMover::EndMishap() {
     m_magnet->EndFall();
 }
 
+bool TMagneteMover::AdvanceMishap() {
+    // After the third error the magnet stays on the ground until the
+    // exercise ends.
+    return m_magnet->UpdateFall();
+}
+
 void TMagneteMover::Step() {
-    if (m_magnet == nullptr) {
-        THorizMover::Step();
+    if (!StepCarrier(m_magnet)) {
         return;
     }
-    if (state == MoverState::Wrong) {
-        // After the third error the magnet stays on the ground until the
-        // exercise ends.
-        if (MishapRunning()) {
-            m_fallOver = m_magnet->UpdateFall();
-        }
-        THorizMover::Step();
-        return;
-    }
-    if (!Elapsed(m_magnet->stepTime, kStepMs)) {
-        return;
-    }
-    THorizMover::Step();
     switch (state) {
     case MoverState::MovingPrevious:
         m_magnet->TurnRollers(1);
@@ -250,7 +237,6 @@ void TMagneteMover::Step() {
     default:
         break;
     }
-    m_magnet->stepTime = Ticks();
 }
 
 } // namespace pelzo

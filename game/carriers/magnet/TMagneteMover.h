@@ -30,8 +30,9 @@ public:
 protected:
     // The magnet holds still for a few steps while it takes or lets go.
     void StepTakeOrPutDown() override;
-    // The magnet has landed and rested on the ground long enough.
-    [[nodiscard]] bool MishapOver() override { return m_fallOver; }
+    // One step of the fall; true once the magnet has landed and rested on
+    // the ground long enough.
+    [[nodiscard]] bool AdvanceMishap() override;
     // The magnet hangs from its cable again.
     void EndMishap() override;
 
@@ -42,8 +43,6 @@ private:
     void SuccessStep();
 
     TMagnete* m_magnet{nullptr};
-    // The fall of the first or third error has played out.
-    bool m_fallOver{false};
 };
 
 } // namespace pelzo

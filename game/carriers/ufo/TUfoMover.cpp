@@ -1,7 +1,6 @@
 #include "game/carriers/ufo/TUfoMover.h"
 
 #include "base/Shapes.h"
-#include "core/TClock.h"
 #include "game/carriers/CarrierTable.h"
 #include "game/carriers/ufo/UfoRules.h"
 #include "users/CurrentProfile.h"
@@ -13,7 +12,6 @@ namespace pelzo {
 namespace {
 
 constexpr int kSceneryEntry = 11;
-constexpr std::uint32_t kStepMs = 50;
 constexpr int kTallestBoxHeight = 300;
 // Rows kept free between a carried object and the tops of the standing ones.
 constexpr int kCarryGap = 6;
@@ -26,11 +24,7 @@ constexpr int kWhooshSound = 4;
 } // namespace
 
 TUfoMover::TUfoMover(TCarrierPictures& pictures) : THorizMover(pictures) {
-    const TCarrierEntry& entry = CarrierEntry(CarrierKind::Ufo);
-    // Also when built without the table (tests, benchmarks): its sounds are its own.
-    kind = CarrierKind::Ufo;
-    soundGroup = entry.soundGroup;
-    SetScenery(pictures.Scenery(entry.pictureType, kSceneryEntry));
+    SetUpCarrier(CarrierKind::Ufo, kSceneryEntry);
 }
 
 TUfoMover::~TUfoMover() = default;
@@ -156,7 +150,6 @@ void TUfoMover::EnterState() {
             SetState(MoverState::Waiting);
         } else {
             m_ufo->StartBreakUp();
-            m_breakUpOver = false;
         }
         break;
     default:
@@ -192,25 +185,17 @@ void TUfoMover::SuccessStep() {
     }
 }
 
+bool TUfoMover::AdvanceMishap() {
+    // The break-up runs on every call (its pause counts calls); after the
+    // first error a new attempt follows it, after the third the exercise
+    // ends once the sounds are quiet.
+    return m_ufo->UpdateBreakUp();
+}
+
 void TUfoMover::Step() {
-    if (m_ufo == nullptr) {
-        THorizMover::Step();
+    if (!StepCarrier(m_ufo)) {
         return;
     }
-    if (state == MoverState::Wrong) {
-        // The break-up runs on every call (its pause counts calls); after
-        // the first error a new attempt follows it, after the third the
-        // exercise ends once the sounds are quiet.
-        if (MishapRunning()) {
-            m_breakUpOver = m_ufo->UpdateBreakUp();
-        }
-        THorizMover::Step();
-        return;
-    }
-    if (!Elapsed(m_ufo->stepTime, kStepMs)) {
-        return;
-    }
-    THorizMover::Step();
     switch (state) {
     case MoverState::Reaching:
         if (carrying) {
@@ -229,7 +214,6 @@ void TUfoMover::Step() {
     default:
         break;
     }
-    m_ufo->stepTime = Ticks();
 }
 
 } // namespace pelzo

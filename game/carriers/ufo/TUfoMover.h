@@ -27,8 +27,8 @@ public:
     [[nodiscard]] TUfo* Ufo() const noexcept { return m_ufo; }
 
 protected:
-    // The saucer has broken up and is whole again.
-    bool MishapOver() override { return m_breakUpOver; }
+    // One step of the break-up; true once the saucer is whole again.
+    [[nodiscard]] bool AdvanceMishap() override;
 
 private:
     [[nodiscard]] int SaucerHeight() const noexcept;
@@ -42,7 +42,6 @@ private:
     void SuccessStep();
 
     TUfo* m_ufo{nullptr};
-    bool m_breakUpOver{false};
 };
 
 } // namespace pelzo
