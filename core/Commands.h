@@ -56,6 +56,15 @@ enum Command : int {
     cmNewList = 1007, // main menu: a new activity list
     cmEditList = 1008,
     cmDeleteList = 1009,
+    // The editors of exercises and activity lists.
+    cmTypeChosen = 15,        // OK of the exercise-type choice
+    cmManageExercises = 1006, // list dialog: the exercise manager; exercise list: the editor
+    cmSaveFile = 1010,        // an editor saves its file
+    cmChooseExercise = 1011,  // exercise list: choose; list dialog: append the chosen line
+    cmRemoveLine = 1012,
+    cmMoveLineDown = 1017,
+    cmMoveLineUp = 1018,
+    cmAddExercise = 1019,
 };
 
 } // namespace pelzo

@@ -4,8 +4,6 @@
 #include "core/Scale.h"
 #include "gui/TDialog.h"
 #include "gui/TMenuLine.h"
-#include "gui/TMessageDialog.h"
-#include "gui/TQueryDialog.h"
 #include "userdialogs/TSelectUserDialog.h"
 #include "users/CurrentProfile.h"
 #include "users/TDataFile.h"
@@ -16,9 +14,6 @@ namespace pelzo {
 
 namespace {
 
-// Messages and questions stand in the middle of the screen.
-constexpr int kCentreX = 320;
-constexpr int kCentreY = 240;
 // The chooser's place on the screen (design lengths).
 constexpr Rect kChooserBounds{120, 30, 520, 450};
 
@@ -28,18 +23,6 @@ void InsertMenuLine(TDialog& dialog, int i, std::string_view text, int command) 
     const int y = ScaleLen(40) + (i - 1) * (ScaleLen(29) + ScaleLen(1));
     const Rect r = dialog.RelativeRect(ScaleLen(5), y, -ScaleLen(5), y + ScaleLen(29) - 1);
     dialog.Insert(std::make_unique<TMenuLine>(r.x1, r.y1, r.x2, r.y2, text, 0, command, 0));
-}
-
-void ShowMessage(TDialog& owner, std::string_view title, std::string_view message) {
-    owner.OpenSubDialog(std::make_unique<TMessageDialog>(ScaleLen(kCentreX), ScaleLen(kCentreY),
-                                                         title, message, 0));
-}
-
-void AskAbout(TDialog& owner, std::string_view stem, std::string_view name, std::uint8_t& answer) {
-    answer = 0;
-    const std::string question = std::string(stem) + " " + std::string(name) + "?";
-    owner.OpenSubDialog(std::make_unique<TQueryDialog>(ScaleLen(kCentreX), ScaleLen(kCentreY),
-                                                       question, &answer, 0));
 }
 
 bool ChooseUser(TDialog& owner, std::string_view caption, std::string& chosen) {

@@ -12,6 +12,8 @@
 #include "core/TMenuContext.h"
 #include "graphics/TFont.h"
 #include "graphics/TScreen.h"
+#include "gui/TMessageDialog.h"
+#include "gui/TStaticText.h"
 #include "gui/Toolkit.h"
 #include "tests/core/LoopHarness.h"
 #include "tests/core/ProgramFixture.h"
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelzo::test {
@@ -110,6 +114,30 @@ protected:
     void Click(int x, int y) {
         Mouse(x, y, mbLeftPressed | mbLeftHeld);
         Mouse(x, y, mbLeftReleased);
+    }
+
+    [[nodiscard]] TStackedDialog* Top() { return Menu().TopDialog(); }
+    template <typename T> [[nodiscard]] T* TopAs() { return dynamic_cast<T*>(Top()); }
+
+    // Clicks the middle of a dialog's child view.
+    void ClickView(const TView& view) {
+        Click((view.left + view.right) / 2, (view.top + view.bottom) / 2);
+    }
+    // The texts of the top dialog's static texts, in order.
+    [[nodiscard]] std::vector<std::string> TopTexts() {
+        std::vector<std::string> texts;
+        if (auto* dialog = dynamic_cast<TGroup*>(Top()))
+            for (int c = 0; c < dialog->ChildCount(); ++c)
+                if (auto* text = dynamic_cast<TStaticText*>(dialog->ChildAt(c)))
+                    texts.push_back(text->Text());
+        return texts;
+    }
+    // The top dialog is a message with these two lines; Enter closes it.
+    void ExpectMessage(std::string_view title, std::string_view message) {
+        ASSERT_NE(TopAs<TMessageDialog>(), nullptr) << "no message open";
+        EXPECT_EQ(TopTexts(), (std::vector<std::string>{std::string(title), std::string(message)}));
+        Key(key::Return);
+        Drain();
     }
 
     [[nodiscard]] std::uint32_t Pixel(int x, int y) const { return m_screen->ReadPixel(x, y); }

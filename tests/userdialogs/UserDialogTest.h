@@ -5,8 +5,6 @@
 // a stand-in host library that logs what it is asked.
 
 #include "gui/TMenuLine.h"
-#include "gui/TMessageDialog.h"
-#include "gui/TStaticText.h"
 #include "hostlib/THostLibrary.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/users/ResultsLogBuilder.h"
@@ -41,13 +39,6 @@ protected:
     }
     [[nodiscard]] std::string HostLog() const { return ReadText(m_hostLog); }
 
-    [[nodiscard]] TStackedDialog* Top() { return Menu().TopDialog(); }
-    template <typename T> [[nodiscard]] T* TopAs() { return dynamic_cast<T*>(Top()); }
-
-    // Clicks the middle of a dialog's child view.
-    void ClickView(const TView& view) {
-        Click((view.left + view.right) / 2, (view.top + view.bottom) / 2);
-    }
     // Clicks menu line i (from 1) of the top dialog.
     void ChooseLine(int i) {
         auto* dialog = dynamic_cast<TGroup*>(Top());
@@ -69,22 +60,6 @@ protected:
         Key(key::Return);
         Drain();
         Turn(At(0, 0));
-    }
-    // The texts of the top dialog's static texts, in order.
-    [[nodiscard]] std::vector<std::string> TopTexts() {
-        std::vector<std::string> texts;
-        if (auto* dialog = dynamic_cast<TGroup*>(Top()))
-            for (int c = 0; c < dialog->ChildCount(); ++c)
-                if (auto* text = dynamic_cast<TStaticText*>(dialog->ChildAt(c)))
-                    texts.push_back(text->Text());
-        return texts;
-    }
-    // The top dialog is a message with these two lines; Enter closes it.
-    void ExpectMessage(std::string_view title, std::string_view message) {
-        ASSERT_NE(TopAs<TMessageDialog>(), nullptr) << "no message open";
-        EXPECT_EQ(TopTexts(), (std::vector<std::string>{std::string(title), std::string(message)}));
-        Key(key::Return);
-        Drain();
     }
 
 private:

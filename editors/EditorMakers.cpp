@@ -1,0 +1,32 @@
+#include "editors/EditorMakers.h"
+
+#include "gui/TDialog.h"
+
+namespace pelzo {
+
+std::unique_ptr<TDialog> MakeExerciseEditor(const Rect& /*bounds*/, int type,
+                                            std::string& /*name*/) {
+    // Type 1 is the helicopter's editor, 5 the little man's correspondence
+    // editor, and 2, 3, 4 and 6 share the generic editor: each joins here.
+    switch (type) {
+    default:
+        return nullptr;
+    }
+}
+
+bool HasExerciseEditor(int type) {
+    switch (type) {
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<TDialog> MakeExerciseManager(const Rect& /*bounds*/) {
+    return nullptr;
+}
+
+bool HasExerciseManager() {
+    return false;
+}
+
+} // namespace pelzo

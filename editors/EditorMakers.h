@@ -1,0 +1,30 @@
+#pragma once
+
+// The editors as the program opens them: the one table from exercise type to the editor that makes
+// and changes exercises of that type, and the exercise manager (both from the list dialogs). An
+// editor not built into the program is not made (null): the dialogs then grey the button that would
+// open it.
+
+#include "graphics/Rect.h"
+
+#include <memory>
+#include <string>
+
+namespace pelzo {
+
+class TDialog;
+
+// The editor of exercises of `type` (1..6) on the exercise `name` (the file
+// system's bytes, without folder or extension; empty for a new exercise).
+// The editor leaves in `name` the name it saved under, so that the caller
+// can select it; `name` is borrowed until the editor is destroyed. Null for
+// a type without an editor.
+[[nodiscard]] std::unique_ptr<TDialog> MakeExerciseEditor(const Rect& bounds, int type,
+                                                          std::string& name);
+[[nodiscard]] bool HasExerciseEditor(int type);
+
+// The exercise manager; null while the program has none.
+[[nodiscard]] std::unique_ptr<TDialog> MakeExerciseManager(const Rect& bounds);
+[[nodiscard]] bool HasExerciseManager();
+
+} // namespace pelzo
