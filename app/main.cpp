@@ -6,6 +6,7 @@
 #include "core/TApp.h"
 #include "core/TClock.h"
 #include "devices/TSerialPort.h"
+#include "editors/EditorMakers.h"
 #include "gui/TDialog.h"
 #include "help/HelpDialogs.h"
 #include "menus/TMainMenuContext.h"
@@ -50,13 +51,12 @@ int main(int argc, char** argv) {
                                              config.serialDevices[port - 1]);
         }
     };
-    // The list editor is not part of this program yet: left unset, its
-    // buttons are greyed.
     pelzo::TMenuServices services;
     services.makeHelp = pelzo::MakeHelpBrowser;
     services.makeControlDialog = pelzo::MakeControlDialog;
     services.makeProfileMenu = pelzo::MakeProfileMenu;
     services.makeResultsArchive = pelzo::MakeResultsArchive;
+    services.makeListEditor = pelzo::MakeListEditor;
     parts.gameContext = [services](pelzo::TApp&) {
         return pelzo::MakeGameReturningToMenu(services);
     };

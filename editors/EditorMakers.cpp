@@ -1,8 +1,13 @@
 #include "editors/EditorMakers.h"
 
+#include "editors/TActListDialog.h"
 #include "gui/TDialog.h"
 
 namespace pelzo {
+
+std::unique_ptr<TDialog> MakeListEditor(const Rect& bounds, std::string& listName) {
+    return std::make_unique<TActListDialog>(bounds, listName);
+}
 
 std::unique_ptr<TDialog> MakeExerciseEditor(const Rect& /*bounds*/, int type,
                                             std::string& /*name*/) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// The editors as the program opens them: the one table from exercise type to the editor that makes
-// and changes exercises of that type, and the exercise manager (both from the list dialogs). An
-// editor not built into the program is not made (null): the dialogs then grey the button that would
-// open it.
+// The editors as the program opens them: the activity-list editor (from the
+// main menu), the one table from exercise type to the editor that makes and
+// changes exercises of that type, and the exercise manager (both from the
+// list dialogs). An editor not built into the program is not made (null):
+// the dialogs then grey the button that would open it.
 
 #include "graphics/Rect.h"
 
@@ -13,6 +14,10 @@
 namespace pelzo {
 
 class TDialog;
+
+// The activity-list editor on the list `listName` (empty for a new list);
+// it leaves there the name of the list it saved. Borrowed until destroyed.
+[[nodiscard]] std::unique_ptr<TDialog> MakeListEditor(const Rect& bounds, std::string& listName);
 
 // The editor of exercises of `type` (1..6) on the exercise `name` (the file
 // system's bytes, without folder or extension; empty for a new exercise).
