@@ -30,7 +30,7 @@ TExerListDialog::TExerListDialog(const Rect& bounds, std::string& result, int ty
     m_fileList = Insert(std::make_unique<TFileListBox>(
         r.x1, r.y1, r.x2, r.y2, 0U, m_selectedName.data(), m_selectedName.size(),
         ExerciseDirectory(type), ExerciseExtension(), kExerciseListFlags,
-        static_cast<std::size_t>(kMaxEditorName)));
+        m_selectedName.size() - 1));
     m_chooseButton = PlaceControl<TTextButton>(*this, 20, -120, -20, -80, GetText(4, 45), 0,
                                                cmChooseExercise, kTextButtonOptions);
     m_editButton = PlaceControl<TTextButton>(*this, 20, -60, -20, -20, GetText(14, 33), 0,
@@ -94,7 +94,7 @@ void TExerListDialog::OpenEditor() {
 void TExerListDialog::Reload() {
     const TDrawingLock lock;
     m_fileList->Reload(ExerciseDirectory(m_type), ExerciseExtension(), kExerciseListFlags,
-                       static_cast<std::size_t>(kMaxEditorName));
+                       m_selectedName.size() - 1);
     const TFileList& files = m_fileList->Files();
     for (int i = 0; i < files.Count() && !m_editedName.empty(); ++i) {
         if (files.RawName(i) == m_editedName + files.Extension()) {

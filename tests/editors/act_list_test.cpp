@@ -199,6 +199,19 @@ TEST_F(ActListTest, TheExerciseListChoosesOnlyASelectedExercise) {
     EXPECT_EQ(line, "tipo2\\bosco");
 }
 
+TEST_F(ActListTest, AnExerciseOfTheLongestNameTypedIsListed) {
+    // Forty accented letters typed are eighty bytes on disk.
+    std::string name;
+    for (int i = 0; i < 40; ++i) {
+        name += "\xC3\xA0";
+    }
+    WriteUserFile("tipo3/" + name + ".ese", "a\r\nb\r\nc\r\n");
+    std::string line;
+    auto* dialog = Push(std::make_unique<TExerListDialog>(Rect{20, 20, 400, 500}, line, 3));
+    Key(key::Down);
+    EXPECT_EQ(dialog->SelectedName(), name);
+}
+
 TEST_F(ActListTest, TheTypeChoiceConfirmsOnlyWithOk) {
     std::uint32_t type = 1;
     bool confirmed = true;
