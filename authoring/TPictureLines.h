@@ -31,7 +31,8 @@ struct TPictureRef {
 
 class TPictureLines final {
 public:
-    explicit TPictureLines(int linesPerObject) : m_perObject(linesPerObject < 1 ? 1 : linesPerObject) {}
+    explicit TPictureLines(int linesPerObject)
+        : m_perObject(linesPerObject < 1 ? 1 : linesPerObject) {}
 
     // Takes a file's lines ("/" becomes "\"); an incomplete last group,
     // which the game never plays, is dropped.
