@@ -1,12 +1,14 @@
 // One step of a carrier's exercise with six objects: the scenery, every
 // object and the carrier with everything it draws (the helicopter's cable,
 // hook and rotors; the saucer's rim lights; the elevator's platform; the
-// magnet's rail, rollers and cable), redrawn as in play.
+// magnet's rail, rollers and cable; the little man's place pictures and
+// pegs), redrawn as in play.
 
 #include "base/TJoinFile.h"
 #include "core/TTimeSource.h"
 #include "game/carriers/elevator/TElevMover.h"
 #include "game/carriers/helicopter/THeliMover.h"
+#include "game/carriers/littleman/TLittleManMover.h"
 #include "game/carriers/magnet/TMagneteMover.h"
 #include "game/carriers/ufo/TUfoMover.h"
 #include "graphics/TScreen.h"
@@ -17,6 +19,11 @@
 
 namespace pelzo {
 namespace {
+
+// Picture lines of one object: the little man's have three (the picture,
+// its place picture, its second picture).
+template <typename Mover> constexpr int kLinesPerObject = 1;
+template <> constexpr int kLinesPerObject<TLittleManMover> = 3;
 
 template <typename Mover> void BM_CarrierStep(benchmark::State& state) {
     auto screen = TScreen::Create();
@@ -31,7 +38,7 @@ template <typename Mover> void BM_CarrierStep(benchmark::State& state) {
     {
         TCarrierPictures pictures;
         Mover mover(pictures);
-        mover.lines.assign(6, "missing.png");
+        mover.lines.assign(6 * kLinesPerObject<Mover>, "missing.png");
         mover.objectCount = 6;
         mover.placeCount = 6;
         mover.CreateCarrier();
@@ -50,6 +57,7 @@ BENCHMARK(BM_CarrierStep<THeliMover>)->Name("BM_HelicopterStep")->Unit(benchmark
 BENCHMARK(BM_CarrierStep<TUfoMover>)->Name("BM_UfoStep")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarrierStep<TElevMover>)->Name("BM_ElevatorStep")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarrierStep<TMagneteMover>)->Name("BM_MagnetStep")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarrierStep<TLittleManMover>)->Name("BM_LittleManStep")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace pelzo

@@ -5,6 +5,7 @@
 #include "game/carriers/helicopter/HelicopterDemo.h"
 #include "game/carriers/helicopter/THeliMover.h"
 #include "game/carriers/littleman/LittleManDemo.h"
+#include "game/carriers/littleman/TLittleManMover.h"
 #include "game/carriers/magnet/MagnetDemo.h"
 #include "game/carriers/magnet/TMagneteMover.h"
 #include "game/carriers/ufo/TUfoMover.h"
@@ -24,7 +25,8 @@ template <typename Mover> std::unique_ptr<TMover> Make(TCarrierPictures& picture
 }
 
 TCarrierTable FillCarrierTable() {
-    // Every carrier's spoken instruction is sound 2 of its group.
+    // Every carrier's spoken instruction is sound 2 of its group. The little
+    // man has none: without a declaration nothing asks for it.
     constexpr int kInstruction = 2;
     TCarrierTable t;
     auto at = [&t](CarrierKind kind) -> TCarrierEntry& {
@@ -36,7 +38,7 @@ TCarrierTable FillCarrierTable() {
     at(CarrierKind::Ufo)        = {Make<TUfoMover>,  &UfoDemo(),        13,      2,     2,     kInstruction};
     at(CarrierKind::Elevator)   = {Make<TElevMover>, &ElevatorDemo(),   14,      3,     3,     kInstruction};
     at(CarrierKind::Magnet)     = {Make<TMagneteMover>, &MagnetDemo(),  15,      4,     4,     kInstruction};
-    at(CarrierKind::LittleMan)  = {nullptr,          &LittleManDemo(),  12,      5,     5,     kInstruction};
+    at(CarrierKind::LittleMan)  = {Make<TLittleManMover>, &LittleManDemo(), 12,   5,     5,     kInstruction};
     at(CarrierKind::Wizard)     = {nullptr,          &WizardDemo(),     50,      6,     6,     kInstruction};
     // clang-format on
     return t;

@@ -19,6 +19,28 @@ constexpr int kPlaceholderSide = 100;
 constexpr int kPlaceholderColour = 15;
 constexpr int kPlaceholderPoints = 100;
 
+// `picture` in the middle of a w x h copy filled with `fill` (a colour of
+// the screen); unchanged when it is already that large.
+void PadPicture(SurfacePtr& picture, int w, int h, std::uint32_t fill) {
+    if (!picture || (picture->w >= w && picture->h >= h)) {
+        return;
+    }
+    w = std::max(w, picture->w);
+    h = std::max(h, picture->h);
+    SurfacePtr padded(SDL_CreateRGBSurfaceWithFormat(0, w, h, picture->format->BitsPerPixel,
+                                                     picture->format->format));
+    if (!padded) {
+        return;
+    }
+    const TScreen* screen = ActiveScreen();
+    const SDL_Color rgb = screen != nullptr ? screen->PixelToRgb(screen->MapColour(fill))
+                                            : SDL_Color{255, 255, 255, 255};
+    SDL_FillRect(padded.get(), nullptr, SDL_MapRGB(padded->format, rgb.r, rgb.g, rgb.b));
+    SDL_Rect at{(w - picture->w) / 2, (h - picture->h) / 2, 0, 0};
+    SDL_BlitSurface(picture.get(), nullptr, padded.get(), &at);
+    picture = std::move(padded);
+}
+
 std::string WithBackslashes(std::string_view path) {
     std::string s(path);
     std::replace(s.begin(), s.end(), '/', '\\');
@@ -94,6 +116,12 @@ void TObjToMove::Rescale(int boxW, int boxH) {
     if (!m_picture) {
         m_picture = MakePlaceholder();
     }
+    SetShape(m_picture.get());
+}
+
+void TObjToMove::PadTo(int w, int h, std::uint32_t fill) {
+    PadPicture(m_picture, w, h, fill);
+    PadPicture(m_secondPicture, w, h, fill);
     SetShape(m_picture.get());
 }
 

@@ -213,6 +213,17 @@ protected:
         return records;
     }
 
+    // The records of the one exercise a user's log holds after the three of
+    // the game's start: carrier, objects, errors.
+    [[nodiscard]] static std::vector<std::pair<std::uint32_t, std::int32_t>>
+    ExerciseRecords(const char* user) {
+        const auto records = LoggedRecords(user);
+        EXPECT_EQ(records.size(), 6u);
+        return records.size() < 3 ? records
+                                  : std::vector<std::pair<std::uint32_t, std::int32_t>>(
+                                        records.begin() + 3, records.end());
+    }
+
     std::unique_ptr<LoopHarness> harness;
     std::unique_ptr<TJoinFile> archive;
     TContext root;

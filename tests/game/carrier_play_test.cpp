@@ -37,22 +37,15 @@ protected:
         ASSERT_EQ(KindNumber(mover->kind), GetParam().kind);
         ASSERT_EQ(Objects(), GetParam().objects);
     }
-    // The exercise records of the log: carrier, objects, errors.
-    std::vector<std::pair<std::uint32_t, std::int32_t>> ExerciseRecords() {
-        const auto records = LoggedRecords("Carla");
-        EXPECT_EQ(records.size(), 6u);
-        return records.size() < 3 ? records
-                                  : std::vector<std::pair<std::uint32_t, std::int32_t>>(
-                                        records.begin() + 3, records.end());
-    }
 };
 
 TEST_P(CarrierPlay, SolvedWithTheArrowKeys) {
     Solve();
     Press(SDLK_RETURN);
     ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
-    EXPECT_EQ(ExerciseRecords(), (std::vector<std::pair<std::uint32_t, std::int32_t>>{
-                                     {4, GetParam().kind}, {5, GetParam().objects}, {6, 0}}));
+    EXPECT_EQ(ExerciseRecords("Carla"),
+              (std::vector<std::pair<std::uint32_t, std::int32_t>>{
+                  {4, GetParam().kind}, {5, GetParam().objects}, {6, 0}}));
 }
 
 TEST_P(CarrierPlay, ThreeWrongDeclarationsEndTheExercise) {
@@ -71,8 +64,9 @@ TEST_P(CarrierPlay, ThreeWrongDeclarationsEndTheExercise) {
     // Third: the mishap, and the list (of one) is over.
     Press(SDLK_RETURN);
     ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
-    EXPECT_EQ(ExerciseRecords(), (std::vector<std::pair<std::uint32_t, std::int32_t>>{
-                                     {4, GetParam().kind}, {5, GetParam().objects}, {6, 3}}));
+    EXPECT_EQ(ExerciseRecords("Carla"),
+              (std::vector<std::pair<std::uint32_t, std::int32_t>>{
+                  {4, GetParam().kind}, {5, GetParam().objects}, {6, 3}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CarrierPlay,

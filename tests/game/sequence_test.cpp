@@ -361,14 +361,21 @@ TEST_F(Sequence, EveryCarrierTickedPlaysTheShippedListsOneCarrierAfterAnotherWit
             order.push_back(k);
         }
     }
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+    std::vector<int> inProgram;
+    std::vector<std::string> expectedTunes;
+    for (int k = 0; k < kCarrierKinds; ++k) {
+        const TCarrierEntry& entry = CarrierEntry(static_cast<CarrierKind>(k));
+        if (entry.makeMover != nullptr) {
+            inProgram.push_back(k);
+            expectedTunes.push_back("music\\pelzo" + std::to_string(entry.musicNumber) + ".xm");
+        }
+    }
+    EXPECT_EQ(order, inProgram);
     std::vector<std::string> tunes;
     std::copy_if(music.begin(), music.end(), std::back_inserter(tunes),
                  [](const std::string& m) { return m.ends_with(".xm"); });
-    EXPECT_EQ(std::vector<std::string>(tunes.begin(),
-                                       tunes.begin() + std::min<std::size_t>(4, tunes.size())),
-              (std::vector<std::string>{"music\\pelzo1.xm", "music\\pelzo2.xm", "music\\pelzo3.xm",
-                                        "music\\pelzo4.xm"}));
+    tunes.resize(std::min(tunes.size(), expectedTunes.size()));
+    EXPECT_EQ(tunes, expectedTunes);
     EXPECT_EQ(TakeAll(), std::vector<int>{cmGameOver});
     LeaveAll(ctx);
 }

@@ -8,6 +8,7 @@
 #include "core/Commands.h"
 #include "game/movers/MoverRules.h"
 
+#include "LittleManPlan.h"
 #include "LoopGame.h"
 
 namespace pelzo {
@@ -26,14 +27,7 @@ protected:
     // Plays the profile's list of `exercises` exercises to its end with the
     // switches of the parameter, each exercise solved without an error.
     void PlayTheListWithSwitches(int exercises) {
-        TDeviceSettings& device = currentProfile.deviceSettings;
-        device.enabled = 1;
-        device.kind = static_cast<std::uint32_t>(DeviceKind::Keyboard);
-        device.scanMode = static_cast<std::int32_t>(GetParam().mode);
-        device.direct = 0;
-        device.setting1 = 0; // no acceptance time
-        device.setting2 = 5; // half a second per scanning step
-
+        UseSwitches();
         StartGame();
         ASSERT_TRUE(RunUntil([this] { return Settled(); }));
 
@@ -56,6 +50,16 @@ protected:
             ASSERT_TRUE(RunUntil([this, played] { return Played() != played; }));
         }
         ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
+    }
+    // Sets up the profile's device for the switches of the parameter.
+    void UseSwitches() {
+        TDeviceSettings& device = currentProfile.deviceSettings;
+        device.enabled = 1;
+        device.kind = static_cast<std::uint32_t>(DeviceKind::Keyboard);
+        device.scanMode = static_cast<std::int32_t>(GetParam().mode);
+        device.direct = 0;
+        device.setting1 = 0; // no acceptance time
+        device.setting2 = 5; // half a second per scanning step
     }
     void Press(SDL_Keycode key) {
         test::LoopHarness::Key(true, key);
@@ -104,6 +108,33 @@ TEST_P(SwitchPlay, SwitchesAloneSolveShippedExercisesOfEveryNewCarrier) {
     currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
     std::strcpy(currentProfile.activityList, "nuovi");
     PlayTheListWithSwitches(4);
+}
+
+TEST_P(SwitchPlay, SwitchesAloneSolveTheLittleMansShippedExercise) {
+    if (!UseBuiltProgram()) {
+        GTEST_SKIP() << "no built program folder";
+    }
+    WriteFile(m_user / "liste" / "omino.lst", "tipo5\\frutta\r\n");
+    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
+    std::strcpy(currentProfile.activityList, "omino");
+    currentProfile.saveResults = 1;
+    std::strcpy(profileName, "Carla");
+    UseSwitches();
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
+    // He has no declaration: the last picture on its place ends the game.
+    for (int moves = 0; moves < 60; ++moves) {
+        const auto* man = dynamic_cast<const TLittleManMover*>(Mover());
+        const std::optional<int> move =
+            man != nullptr ? test::LittleManNextMove(*man) : std::nullopt;
+        if (!move) {
+            break;
+        }
+        ASSERT_NO_FATAL_FAILURE(Take(*move));
+    }
+    ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
+    EXPECT_EQ(ExerciseRecords("Carla"),
+              (std::vector<std::pair<std::uint32_t, std::int32_t>>{{4, 4}, {5, 3}, {6, 0}}));
 }
 
 class DeviceMissing : public test::LoopGame {};
