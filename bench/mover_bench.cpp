@@ -2,7 +2,8 @@
 // object and the carrier with everything it draws (the helicopter's cable,
 // hook and rotors; the saucer's rim lights; the elevator's platform; the
 // magnet's rail, rollers and cable; the little man's place pictures and
-// pegs), redrawn as in play.
+// pegs; the wizard's stars or the hundred pieces of a burst picture),
+// redrawn as in play.
 
 #include "base/TJoinFile.h"
 #include "core/TTimeSource.h"
@@ -11,6 +12,7 @@
 #include "game/carriers/littleman/TLittleManMover.h"
 #include "game/carriers/magnet/TMagneteMover.h"
 #include "game/carriers/ufo/TUfoMover.h"
+#include "game/carriers/wizard/TMagoMover.h"
 #include "graphics/TScreen.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +27,10 @@ namespace {
 template <typename Mover> constexpr int kLinesPerObject = 1;
 template <> constexpr int kLinesPerObject<TLittleManMover> = 3;
 
-template <typename Mover> void BM_CarrierStep(benchmark::State& state) {
+// Steps `ms` apart (each carrier's own pace); `during` may put the mover into
+// the phase measured before every step.
+template <typename Mover, typename During>
+void StepCarrier(benchmark::State& state, std::uint32_t ms, During during) {
     auto screen = TScreen::Create();
     ActiveScreenScope scope(*screen);
     // The shipped archive when the program folder has it, so the scenery and
@@ -45,7 +50,8 @@ template <typename Mover> void BM_CarrierStep(benchmark::State& state) {
         mover.NewArrangement();
         mover.StartAttempt();
         for (auto _ : state) {
-            time->Advance(51);
+            during(mover);
+            time->Advance(ms);
             mover.Step();
         }
         state.counters["scenery"] = mover.Scenery() != nullptr ? 1 : 0;
@@ -53,11 +59,31 @@ template <typename Mover> void BM_CarrierStep(benchmark::State& state) {
     SetTimeSource(nullptr);
     SetMainArchive(nullptr);
 }
+
+template <typename Mover> void BM_CarrierStep(benchmark::State& state) {
+    StepCarrier<Mover>(state, 51, [](Mover&) {});
+}
+
+// The wizard steps every 100 ms. Range 0: waiting under a picture; 1: the
+// odd picture's burst, a hundred pieces flying over the scene (started
+// again whenever it has played out).
+void BM_WizardStep(benchmark::State& state) {
+    const bool burst = state.range(0) == 1;
+    StepCarrier<TMagoMover>(state, 101, [burst](TMagoMover& mover) {
+        if (burst && mover.state != MoverState::Wrong) {
+            mover.errors = 1;
+            mover.SetState(MoverState::Wrong);
+        }
+    });
+    state.SetLabel(burst ? "burst" : "waiting");
+}
+
 BENCHMARK(BM_CarrierStep<THeliMover>)->Name("BM_HelicopterStep")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarrierStep<TUfoMover>)->Name("BM_UfoStep")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarrierStep<TElevMover>)->Name("BM_ElevatorStep")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarrierStep<TMagneteMover>)->Name("BM_MagnetStep")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarrierStep<TLittleManMover>)->Name("BM_LittleManStep")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WizardStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace pelzo

@@ -10,6 +10,7 @@
 #include "game/carriers/magnet/TMagneteMover.h"
 #include "game/carriers/ufo/TUfoMover.h"
 #include "game/carriers/ufo/UfoDemo.h"
+#include "game/carriers/wizard/TMagoMover.h"
 #include "game/carriers/wizard/WizardDemo.h"
 
 #include <array>
@@ -25,9 +26,11 @@ template <typename Mover> std::unique_ptr<TMover> Make(TCarrierPictures& picture
 }
 
 TCarrierTable FillCarrierTable() {
-    // Every carrier's spoken instruction is sound 2 of its group. The little
-    // man has none: without a declaration nothing asks for it.
+    // Every carrier's spoken instruction is sound 2 of its group, except the
+    // wizard's: his 2 is the fanfare of his success. The little man has none:
+    // without a declaration nothing asks for it.
     constexpr int kInstruction = 2;
+    constexpr int kWizardInstruction = 3;
     TCarrierTable t;
     auto at = [&t](CarrierKind kind) -> TCarrierEntry& {
         return t[static_cast<std::size_t>(KindNumber(kind))];
@@ -39,7 +42,7 @@ TCarrierTable FillCarrierTable() {
     at(CarrierKind::Elevator)   = {Make<TElevMover>, &ElevatorDemo(),   14,      3,     3,     kInstruction};
     at(CarrierKind::Magnet)     = {Make<TMagneteMover>, &MagnetDemo(),  15,      4,     4,     kInstruction};
     at(CarrierKind::LittleMan)  = {Make<TLittleManMover>, &LittleManDemo(), 12,   5,     5,     kInstruction};
-    at(CarrierKind::Wizard)     = {nullptr,          &WizardDemo(),     50,      6,     6,     kInstruction};
+    at(CarrierKind::Wizard)     = {Make<TMagoMover>, &WizardDemo(),     50,      6,     6,     kWizardInstruction};
     // clang-format on
     return t;
 }

@@ -20,11 +20,16 @@ enum class MoverState : std::int32_t {
     AtObject = 8,       // at the object with the hook down
     TurningLeft = 9,    // helicopter: turning to face left before a move
     TurningRight = 10,  // helicopter: turning to face right before a move
+    Casting = 5,        // wizard: the spell is cast (at once followed by AtObject)
+    RaisingWand = 9,    // wizard: the wand goes up before a spell
+    LoweringWand = 10,  // wizard: the wand comes down after it
     HangingBack = 11,   // little man: a picture flies back up onto a hook
     Bouncing = 12,      // little man: a picture put on the wrong place bounces up
     Right = 13,         // the arrangement was declared and is right
     Pausing = 16,       // little man: a short wait before the state it came from
     Wrong = 17,         // the arrangement was declared and is wrong
+    StoppingLeft = 19,  // wizard: turning to the front after a walk left
+    StoppingRight = 20, // wizard: turning to the front after a walk right
 };
 
 } // namespace pelzo

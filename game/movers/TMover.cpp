@@ -22,7 +22,6 @@ constexpr int kRightSound = 1;
 constexpr int kScanMarkerType = 40;
 constexpr int kSettleSteps = 30;
 // The carriers move and animate in steps of this many milliseconds.
-constexpr std::uint32_t kCarrierStepMs = 50;
 
 } // namespace
 
@@ -468,10 +467,11 @@ void TMover::SetUpCarrier(CarrierKind carrierKind, int sceneryEntry) {
     const TCarrierEntry& entry = CarrierEntry(carrierKind);
     kind = carrierKind;
     soundGroup = entry.soundGroup;
+    instructionId = entry.instructionId;
     SetScenery(m_pictures->Scenery(entry.pictureType, sceneryEntry));
 }
 
-bool TMover::StepCarrierClock(std::uint32_t* stepTime) {
+bool TMover::StepCarrierClock(std::uint32_t* stepTime, std::uint32_t stepMs) {
     if (stepTime == nullptr) {
         TMover::Step();
         return false;
@@ -483,7 +483,7 @@ bool TMover::StepCarrierClock(std::uint32_t* stepTime) {
         TMover::Step();
         return false;
     }
-    if (!Elapsed(*stepTime, kCarrierStepMs)) {
+    if (!Elapsed(*stepTime, stepMs)) {
         return false;
     }
     TMover::Step();

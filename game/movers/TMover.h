@@ -183,26 +183,32 @@ protected:
     // Shrinks every object by one factor when the two tallest together are
     // taller than `room` (ClearingHeights), keeping their proportions.
     void ShrinkObjectsToClear(int room);
-    // The carrier's kind, its sound group and its scenery (entry
-    // `sceneryEntry` of its picture type) from the carrier table, so that a
-    // carrier built without the table (tests, benchmarks) has its own.
+    // The carrier's kind, its sound group, its spoken instruction and its
+    // scenery (entry `sceneryEntry` of its picture type) from the carrier
+    // table, so that a carrier built without the table (tests, benchmarks)
+    // has its own.
     void SetUpCarrier(CarrierKind carrierKind, int sceneryEntry);
     // The opening of every carrier's Step. Without its actor (null) the
     // carrier steps as the base mover. While Wrong the mishap advances on
     // every call (its animation keeps its own time) and the base steps.
     // Otherwise the base steps once the actor's step clock (its stepTime) is
-    // 50 ms old and the clock starts again: true then, and the carrier does
-    // its own part of the step.
-    template <typename Actor> [[nodiscard]] bool StepCarrier(Actor* actor) {
-        return StepCarrierClock(actor != nullptr ? &actor->stepTime : nullptr);
+    // 50 ms old (or a slower carrier's own stepMs) and the clock starts
+    // again: true then, and the carrier does its own part of the step.
+    static constexpr std::uint32_t kCarrierStepMs = 50;
+    template <typename Actor>
+    [[nodiscard]] bool StepCarrier(Actor* actor, std::uint32_t stepMs = kCarrierStepMs) {
+        return StepCarrierClock(actor != nullptr ? &actor->stepTime : nullptr, stepMs);
     }
     // Size of the screen the layouts fill (800 x 600 without one).
     [[nodiscard]] static TSize SurfaceSize() noexcept;
 
+    // Turns keys and switches into mover commands (posted) and steps the
+    // scan marker; a carrier with other moves overrides it.
+    virtual void HandleRawInput(const TEvent& event);
+
 private:
     // StepCarrier with the actor's step clock, null without an actor.
-    [[nodiscard]] bool StepCarrierClock(std::uint32_t* stepTime);
-    void HandleRawInput(const TEvent& event);
+    [[nodiscard]] bool StepCarrierClock(std::uint32_t* stepTime, std::uint32_t stepMs);
     void HandleCommand(int command);
     void Declare();
     void MovePlace(int by);

@@ -230,37 +230,92 @@ std::optional<std::vector<std::int16_t>> MonoSamples(const std::vector<std::uint
     return samples;
 }
 
-TEST(HelicopterSounds, EffectsAreShortSoftAndEquallyLoudInEveryLanguage) {
-    constexpr std::array<int, 5> kEffects{0, 1, 4, 6, 7};
-    std::vector<std::vector<std::uint8_t>> first;
-    for (const char* language : {"it", "en"}) {
-        const auto archive =
-            TJoinFile::Load(std::string(PELZO_PROGRAM_DIR "/") + language + "/wave.bin");
-        ASSERT_NE(archive, nullptr) << language;
-        std::vector<double> levels;
-        for (std::size_t i = 0; i < kEffects.size(); ++i) {
-            const auto bytes = archive->ReadEntry(1, kEffects[i]);
-            ASSERT_TRUE(bytes.has_value()) << "1," << kEffects[i];
-            if (first.size() < kEffects.size())
-                first.push_back(*bytes);
-            else
-                EXPECT_EQ(*bytes, first[i]) << "1," << kEffects[i] << " differs in " << language;
-            const auto samples = MonoSamples(*bytes);
-            ASSERT_TRUE(samples.has_value())
-                << "1," << kEffects[i] << " is not 11025 Hz 16-bit mono";
-            const double seconds = static_cast<double>(samples->size()) / 11025.0;
-            EXPECT_GT(seconds, 0.1) << "1," << kEffects[i];
-            EXPECT_LT(seconds, 1.0) << "1," << kEffects[i];
-            EXPECT_LT(PeakDecibels(*samples), -1.0) << "1," << kEffects[i];
-            // A soft start, no click: the first 2 ms stay well under the clip's peak.
-            const std::span<const std::int16_t> start(samples->data(), 22);
-            EXPECT_LT(PeakDecibels(start), PeakDecibels(*samples) - 6.0)
-                << "1," << kEffects[i] << " starts with a click";
-            levels.push_back(RmsDecibels(*samples));
+TEST(CarrierSounds, EffectsAreShortSoftAndEquallyLoudInEveryLanguage) {
+    // The helicopter's and the wizard's effects, by sound group.
+    struct Effects {
+        int group;
+        std::vector<int> ids;
+    };
+    for (const Effects& carrier : {Effects{1, {0, 1, 4, 6, 7}}, Effects{6, {0, 1, 2}}}) {
+        const int g = carrier.group;
+        const std::vector<int>& kEffects = carrier.ids;
+        std::vector<std::vector<std::uint8_t>> first;
+        for (const char* language : {"it", "en"}) {
+            const auto archive =
+                TJoinFile::Load(std::string(PELZO_PROGRAM_DIR "/") + language + "/wave.bin");
+            ASSERT_NE(archive, nullptr) << language;
+            std::vector<double> levels;
+            for (std::size_t i = 0; i < kEffects.size(); ++i) {
+                const auto bytes = archive->ReadEntry(g, kEffects[i]);
+                ASSERT_TRUE(bytes.has_value()) << g << "," << kEffects[i];
+                if (first.size() < kEffects.size())
+                    first.push_back(*bytes);
+                else
+                    EXPECT_EQ(*bytes, first[i])
+                        << g << "," << kEffects[i] << " differs in " << language;
+                const auto samples = MonoSamples(*bytes);
+                ASSERT_TRUE(samples.has_value())
+                    << g << "," << kEffects[i] << " is not 11025 Hz 16-bit mono";
+                const double seconds = static_cast<double>(samples->size()) / 11025.0;
+                EXPECT_GT(seconds, 0.1) << g << "," << kEffects[i];
+                EXPECT_LT(seconds, 1.0) << g << "," << kEffects[i];
+                EXPECT_LT(PeakDecibels(*samples), -1.0) << g << "," << kEffects[i];
+                // A soft start, no click: the first 2 ms stay well under the clip's peak.
+                const std::span<const std::int16_t> start(samples->data(), 22);
+                EXPECT_LT(PeakDecibels(start), PeakDecibels(*samples) - 6.0)
+                    << g << "," << kEffects[i] << " starts with a click";
+                levels.push_back(RmsDecibels(*samples));
+            }
+            const auto [low, high] = std::minmax_element(levels.begin(), levels.end());
+            EXPECT_GT(*low, -30.0) << "an effect of group " << g << " is nearly silent";
+            EXPECT_LT(*high - *low, 1.5) << "effects of group " << g << " differ in loudness";
         }
-        const auto [low, high] = std::minmax_element(levels.begin(), levels.end());
-        EXPECT_GT(*low, -30.0) << "an effect is nearly silent";
-        EXPECT_LT(*high - *low, 1.5) << "effects differ in loudness";
+    }
+}
+
+TEST_F(CarrierArt, WizardPicturesMeetTheGameOffsets) {
+    ExpectPositions(50, 23);
+    ExpectPositions(51, 2);
+    // Every picture of the wizard has one size and a transparent top-left
+    // corner; the stars and the burst piece too.
+    const auto standing = Picture(50, 0);
+    ASSERT_NE(standing, nullptr);
+    for (int n = 0; n <= 21; ++n) {
+        const auto p = Picture(50, n);
+        ASSERT_NE(p, nullptr) << "50," << n;
+        const Pixels px(*p);
+        EXPECT_TRUE(px.IsFigure(p->w / 2, p->h / 2) || n < 8 || n > 11) << "50," << n;
+        if (n < 8 || n > 11) {
+            EXPECT_EQ(p->w, standing->w) << "50," << n;
+            EXPECT_EQ(p->h, standing->h) << "50," << n;
+        }
+        EXPECT_EQ(px.At(p->w - 1, 0), px.TopLeft()) << "50," << n << ": corners differ";
+    }
+    const auto piece = Picture(51, 1);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_LE(piece->w, 24);
+    const auto scenery = Picture(50, 22);
+    ASSERT_NE(scenery, nullptr);
+    EXPECT_EQ(scenery->w, 800);
+    EXPECT_EQ(scenery->h, 600);
+
+    // The raised wand ends in the top right corner, where the stars start.
+    const auto raised = Picture(50, 5);
+    const Pixels up(*raised);
+    bool tip = false;
+    for (int y = 0; y < 20; ++y)
+        for (int x = raised->w - 25; x < raised->w; ++x)
+            tip |= up.IsFigure(x, y);
+    EXPECT_TRUE(tip) << "no wand tip in the top right corner";
+    // The feet stand on the bottom rows of every picture: the game keeps his
+    // top row while he walks.
+    for (const int n : {0, 3, 4, 18, 19, 20, 21}) {
+        const auto p = Picture(50, n);
+        const Pixels px(*p);
+        bool feet = false;
+        for (int x = 0; x < p->w; ++x)
+            feet |= px.IsFigure(x, p->h - 4);
+        EXPECT_TRUE(feet) << "50," << n << " floats above his feet row";
     }
 }
 

@@ -5,9 +5,11 @@
 
 #include "core/Commands.h"
 #include "game/carriers/ufo/TUfoMover.h"
+#include "game/carriers/wizard/TMagoMover.h"
 
 #include "LoopGame.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -150,6 +152,75 @@ TEST_F(PlayThrough, ThreeWrongDeclarationsEndAUfoExerciseAfterItsSaucerBrokeUp) 
     EXPECT_EQ(std::vector(records.begin() + 3, records.end()),
               (std::vector<std::pair<std::uint32_t, std::int32_t>>{{4, 1}, {5, objects}, {6, 3}}));
     EXPECT_EQ(objects, 3);
+}
+
+// The wizard's built-in list with keys only: in the first exercise a spell
+// on the odd picture (it bursts) before every other picture is chosen.
+TEST_F(PlayThrough, TheWizardsBuiltInListIsPlayedWithKeys) {
+    if (!UseBuiltProgram()) {
+        GTEST_SKIP() << "no built program folder";
+    }
+    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::Carriers);
+    std::fill(std::begin(currentProfile.carriers), std::end(currentProfile.carriers), 0);
+    currentProfile.carriers[KindNumber(CarrierKind::Wizard)] = 1;
+    currentProfile.demonstration = 1;
+    currentProfile.saveResults = 1;
+    std::strcpy(profileName, "Mina");
+
+    const auto wizard = [this] { return dynamic_cast<TMagoMover*>(Mover()); };
+    // Walks to a place and casts a spell there, until the wizard waits
+    // again or the exercise is over.
+    const auto spellAt = [&](int p) {
+        const TMagoMover* here = wizard();
+        ASSERT_NE(here, nullptr);
+        while (here->place != p) {
+            Press(here->place < p ? SDLK_RIGHT : SDLK_LEFT);
+        }
+        const int played = Played();
+        Press(SDLK_UP);
+        ASSERT_TRUE(RunUntil([&] {
+            const TMagoMover* m = wizard();
+            return Played() != played ||
+                   (m != nullptr && m->state == MoverState::Waiting && !m->autoPlay && Settled());
+        }));
+    };
+
+    StartGame();
+    std::vector<std::pair<std::uint32_t, std::int32_t>> expected;
+    int films = 0;
+    while (!GameOver() && expected.size() < 30) {
+        if (FilmShowing()) {
+            ++films;
+            ASSERT_TRUE(RunUntil([this] { return !FilmShowing(); }));
+        }
+        ASSERT_TRUE(RunUntil([this] { return GameOver() || (Mover() != nullptr && Settled()); }));
+        if (GameOver()) {
+            break;
+        }
+        const TMagoMover* m = wizard();
+        ASSERT_NE(m, nullptr);
+        const bool first = expected.empty();
+        expected.insert(expected.end(), {{4, 5}, {5, Objects()}, {6, first ? 1 : 0}});
+        if (first) {
+            spellAt(m->OddPlace());
+            ASSERT_EQ(Errors(), 1);
+        }
+        const int played = Played();
+        const int odd = m->OddPlace();
+        for (int p = 0; p < Objects() && Played() == played; ++p) {
+            if (p != odd) {
+                spellAt(p);
+            }
+        }
+        ASSERT_TRUE(RunUntil([this, played] { return Played() != played; }));
+    }
+    ASSERT_TRUE(GameOver());
+    // The six shipped wizard exercises, each after its film.
+    EXPECT_EQ(expected.size(), 18u);
+    EXPECT_EQ(films, 6);
+    const std::vector<std::pair<std::uint32_t, std::int32_t>> records = LoggedRecords("Mina");
+    ASSERT_EQ(records.size(), 3 + expected.size());
+    EXPECT_EQ(std::vector(records.begin() + 3, records.end()), expected);
 }
 
 } // namespace
