@@ -73,8 +73,10 @@ protected:
     }
     void Spell() {
         Command(cmWithdraw);
-        RunUntil([&] { return Waiting() || mover->state == MoverState::Right ||
-                              mover->state == MoverState::Wrong; });
+        RunUntil([&] {
+            return Waiting() || mover->state == MoverState::Right ||
+                   mover->state == MoverState::Wrong;
+        });
     }
 
     std::unique_ptr<test::TFixedOrder<TMagoMover>> mover;
@@ -82,9 +84,9 @@ protected:
 
 TEST_F(WizardFrames, EveryPhaseIsDrawn) {
     // The car is the odd one among the fruit; it stands at place 2.
-    Start({"immagini\\auto.png", "immagini\\mela.png", "immagini\\pera.png",
-           "immagini\\banana.png"},
-          {2, 0, 3, 1, -1, -1});
+    Start(
+        {"immagini\\auto.png", "immagini\\mela.png", "immagini\\pera.png", "immagini\\banana.png"},
+        {2, 0, 3, 1, -1, -1});
     SaveFrame("wizard-01-waiting");
     Command(cmWithdraw);
     Turns(5);
@@ -139,8 +141,8 @@ TEST_F(WizardFrames, EveryPhaseIsDrawn) {
 }
 
 TEST_F(WizardFrames, SixPicturesAndTheLastPlace) {
-    Start({"immagini\\cane.png", "immagini\\mela.png", "immagini\\pera.png",
-           "immagini\\banana.png", "immagini\\fragola.png", "immagini\\uva.png"},
+    Start({"immagini\\cane.png", "immagini\\mela.png", "immagini\\pera.png", "immagini\\banana.png",
+           "immagini\\fragola.png", "immagini\\uva.png"},
           {0, 1, 2, 3, 4, 5});
     for (const int p : {1, 3}) {
         WalkTo(p);

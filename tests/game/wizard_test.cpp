@@ -78,7 +78,8 @@ TEST(WizardRules, TheChosenPicturesGatherOnACircleFromFifteenDegrees) {
     EXPECT_EQ(three, (std::vector<TPoint>{{432, 421}, {368, 179}}));
     // Six objects: 72 degrees apart, from 15 to 303.
     const std::vector<TPoint> six = SuccessCircle(6, 800, 600, 125);
-    EXPECT_EQ(six, (std::vector<TPoint>{{432, 421}, {525, 307}, {445, 183}, {303, 221}, {295, 368}}));
+    EXPECT_EQ(six,
+              (std::vector<TPoint>{{432, 421}, {525, 307}, {445, 183}, {303, 221}, {295, 368}}));
     EXPECT_TRUE(SuccessCircle(1, 800, 600, 125).empty());
 }
 
@@ -156,11 +157,10 @@ TEST_F(Wizard, PicturesHangAtTheTopInBoxesThatShrinkWithTheirNumber) {
     // Pictures of 100 x 100 are fitted to boxes ((800 - 1) / N - 10 N, 150)
     // (the fit scales by (box - 1) / size).
     WriteFile(m_user / "img" / "square.bmp", test::Bmp(100, 100, 200, 40, 40));
-    for (const auto& [order, side] :
-         std::vector<std::pair<std::array<int, kMaxObjects>, int>>{
+    for (const auto& [order, side] : std::vector<std::pair<std::array<int, kMaxObjects>, int>>{
              {{1, 2, 0, -1, -1, -1}, 149}, {{1, 0, 3, 2, -1, -1}, 149}, {{1, 0, 3, 2, 5, 4}, 72}}) {
-        const auto count = static_cast<std::size_t>(std::count_if(
-            order.begin(), order.end(), [](int p) { return p >= 0; }));
+        const auto count = static_cast<std::size_t>(
+            std::count_if(order.begin(), order.end(), [](int p) { return p >= 0; }));
         Start(order, std::vector<std::string>(count, "img\\square.bmp"));
         for (int p = 0; p < mover->objectCount; ++p) {
             const TObjToMove* o = mover->Object(p);

@@ -370,10 +370,10 @@ void TMagoMover::Burst(const TObjToMove& odd) {
     for (int j = 0; j < kBurstPieces; ++j) {
         const TPoint at = BurstPieceOffset(j, w, h);
         auto piece = std::make_unique<TLittlePiece>(odd.X() + at.x, odd.Y() + at.y, m_piecePicture);
-        piece->dx = piece->X() > centreX ? RandomInRange(0, kPieceSpeed)
-                                         : RandomInRange(-kPieceSpeed, 0);
-        piece->dy = piece->Y() > centreY ? RandomInRange(0, kPieceSpeed)
-                                         : RandomInRange(-kPieceSpeed, 0);
+        piece->dx =
+            piece->X() > centreX ? RandomInRange(0, kPieceSpeed) : RandomInRange(-kPieceSpeed, 0);
+        piece->dy =
+            piece->Y() > centreY ? RandomInRange(0, kPieceSpeed) : RandomInRange(-kPieceSpeed, 0);
         piece->stepTime = Ticks();
         m_pieces.Append(std::move(piece));
     }
@@ -401,7 +401,8 @@ void TMagoMover::StepWalk(int direction) {
         w.walkFrame = (w.walkFrame + 1) % 4;
         w.MoveBy(direction * kStepPixels, 0);
         w.animIndex = 0;
-        w.picture = right ? SequenceAt(kWalkRight, w.walkFrame) : SequenceAt(kWalkLeft, w.walkFrame);
+        w.picture =
+            right ? SequenceAt(kWalkRight, w.walkFrame) : SequenceAt(kWalkLeft, w.walkFrame);
         if (arrived()) {
             // The walk ends on the picture's column, not a step beyond it.
             w.MoveTo(targetX, w.Y());
@@ -545,8 +546,7 @@ bool TMagoMover::AdvanceMishap() {
     if (!Elapsed(m_burstTime, kStepMs)) {
         return frameCounter <= 0;
     }
-    m_pieces.ForEach(
-        [](TList&, TElement& e, int) { static_cast<TLittlePiece&>(e).Fly(); });
+    m_pieces.ForEach([](TList&, TElement& e, int) { static_cast<TLittlePiece&>(e).Fly(); });
     m_burstTime = Ticks();
     return --frameCounter <= 0;
 }
