@@ -11,6 +11,17 @@ if(PELZO_SANITIZE)
   target_compile_options(pelzo_options INTERFACE ${_san})
   target_link_options(pelzo_options INTERFACE ${_san})
 endif()
+if(PELZO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "PELZO_FUZZ needs clang: configure with CC=clang CXX=clang++")
+  endif()
+  # Every library gets the fuzzer's coverage and the sanitizers; only the
+  # harnesses link libFuzzer's main (fuzz/CMakeLists.txt).
+  set(_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
+  target_compile_options(pelzo_options INTERFACE ${_fuzz})
+  target_link_options(pelzo_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # pelzo_library(<name> <sources...>): a static library for one subsystem
 # folder, named pelzo_<name>, whose headers are included as "<name>/X.h".
