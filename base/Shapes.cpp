@@ -136,10 +136,18 @@ std::optional<Size> DeclaredSize(std::span<const std::uint8_t> bytes) {
 
 SurfacePtr DecodeChecked(std::span<const std::uint8_t> bytes, bool bmpOnly) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        SDL_SetError(bytes.empty() ? "No picture data" : "Picture data too large");
         return nullptr;
     }
     const std::optional<Size> declared = bmpOnly ? BmpSize(bytes) : DeclaredSize(bytes);
-    if (!declared || !SizeAcceptable(*declared)) {
+    if (!declared) {
+        SDL_SetError(bmpOnly ? "Not a BMP picture" : "Not a BMP, PNG, JPEG or GIF picture");
+        return nullptr;
+    }
+    if (!SizeAcceptable(*declared)) {
+        SDL_SetError("Picture size %lld x %lld is outside 1 to %d pixels a side",
+                     static_cast<long long>(declared->w), static_cast<long long>(declared->h),
+                     kMaxPictureSide);
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -187,12 +195,16 @@ std::uint32_t PixelAt(SDL_Surface* image, int x, int y) {
 
 } // namespace
 
+SurfacePtr DecodeBmp(std::span<const std::uint8_t> bytes) {
+    return DecodeChecked(bytes, true);
+}
+
 SurfacePtr LoadBmpEntry(TJoinFile& archive, int type, int n) {
     TJoinElement* entry = archive.GetEntry(type, n);
     if (entry == nullptr) {
         return nullptr;
     }
-    SurfacePtr image = DecodeChecked(entry->Bytes(), true);
+    SurfacePtr image = DecodeBmp(entry->Bytes());
     entry->ClearData();
     return image;
 }

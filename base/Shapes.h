@@ -25,6 +25,12 @@ inline constexpr std::uint32_t kKeyBottomRight = 0xFA000000u;
 // Pictures wider or taller than this are refused as damaged.
 inline constexpr int kMaxPictureSide = 8192;
 
+// Decodes BMP bytes once the size their header declares is known to be
+// acceptable, so that no damaged header makes the decoder allocate gigabytes;
+// null (SDL_GetError() tells why) when refused or not decodable. Every BMP the
+// program takes from its archives goes through here.
+[[nodiscard]] SurfacePtr DecodeBmp(std::span<const std::uint8_t> bytes);
+
 // The BMP of archive entry (type, n) as a new surface (an 8-bit picture keeps
 // its palette); the entry's contents are released again. Null when the entry
 // is missing or not a decodable BMP. The form without archive uses MainArchive().

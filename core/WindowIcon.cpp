@@ -1,5 +1,7 @@
 #include "core/WindowIcon.h"
 
+#include "base/Shapes.h"
+
 namespace pelzo {
 
 std::vector<std::uint8_t> IconMask(SDL_Surface& icon) {
@@ -27,8 +29,7 @@ std::vector<std::uint8_t> IconMask(SDL_Surface& icon) {
 
 TIconResult MakeWindowIcon(std::span<const std::uint8_t> bmp) {
     TIconResult result;
-    RWopsPtr stream(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())));
-    SurfacePtr decoded(stream ? SDL_LoadBMP_RW(stream.get(), 0) : nullptr);
+    SurfacePtr decoded = DecodeBmp(bmp);
     if (!decoded) {
         result.error = SDL_GetError();
         return result;

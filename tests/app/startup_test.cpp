@@ -90,6 +90,13 @@ TEST(Startup, FatalPathsPrintTheirTextAndExitWithOne) {
                          return o;
                      }(),
                      "Icon en: Icon must have a palette"});
+    cases.push_back({"icon too large",
+                     [] {
+                         FixtureOptions o;
+                         o.icon = test::WithDeclaredBmpSize(o.icon, 40000, 40000);
+                         return o;
+                     }(),
+                     "Icon en: Picture size 40000 x 40000 is outside 1 to 8192 pixels a side"});
     cases.push_back({"no pointer",
                      [] {
                          FixtureOptions o;

@@ -3,6 +3,7 @@
 #include "base/TArchiveWriter.h"
 #include "base/TJoinFile.h"
 
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
@@ -311,42 +312,6 @@ TEST_F(ImageFiles, UserPicturesDecodeOrGiveNull) {
     EXPECT_EQ(LoadImageFile("foto\\missing.png", kKeyOpaque), nullptr);
 }
 
-// Watches SDL's allocations while it lives: keeps the largest request and
-// refuses the huge ones, so a picture that asks for gigabytes shows up in
-// the test without taking the machine's memory.
-class AllocationWatch {
-public:
-    AllocationWatch() {
-        SDL_GetMemoryFunctions(&s_malloc, &s_calloc, &s_realloc, &s_free);
-        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, s_free);
-        s_largest = 0;
-    }
-    ~AllocationWatch() { SDL_SetMemoryFunctions(s_malloc, s_calloc, s_realloc, s_free); }
-    AllocationWatch(const AllocationWatch&) = delete;
-    AllocationWatch& operator=(const AllocationWatch&) = delete;
-
-    [[nodiscard]] static std::size_t Largest() { return s_largest; }
-
-private:
-    static constexpr std::size_t kRefused = std::size_t{64} << 20;
-    static bool Allowed(std::size_t n) {
-        s_largest = std::max(s_largest, n);
-        return n <= kRefused;
-    }
-    static void* Malloc(std::size_t n) { return Allowed(n) ? s_malloc(n) : nullptr; }
-    static void* Calloc(std::size_t n, std::size_t size) {
-        const bool fits = size == 0 || n <= SIZE_MAX / size;
-        return fits && Allowed(n * size) ? s_calloc(n, size) : nullptr;
-    }
-    static void* Realloc(void* p, std::size_t n) { return Allowed(n) ? s_realloc(p, n) : nullptr; }
-
-    static inline SDL_malloc_func s_malloc = nullptr;
-    static inline SDL_calloc_func s_calloc = nullptr;
-    static inline SDL_realloc_func s_realloc = nullptr;
-    static inline SDL_free_func s_free = nullptr;
-    static inline std::size_t s_largest = 0;
-};
-
 TEST_F(ImageFiles, FewBytesClaimingAHugePictureAllocateNothingBig) {
     // A GIF of two 3 x 2 frames; the first frame's own size follows its
     // descriptor mark at byte 46.
@@ -376,10 +341,10 @@ TEST_F(ImageFiles, FewBytesClaimingAHugePictureAllocateNothingBig) {
     };
     for (const Case& c : cases) {
         WriteFile(m_user / "foto" / c.name, c.bytes);
-        const AllocationWatch watch;
+        const test::AllocationWatch watch;
         EXPECT_EQ(LoadImageFitted(std::string("foto\\") + c.name, 50, 50, kKeyOpaque), nullptr)
             << c.name;
-        EXPECT_LT(AllocationWatch::Largest(), std::size_t{16} << 20) << c.name;
+        EXPECT_LT(test::AllocationWatch::Largest(), std::size_t{16} << 20) << c.name;
     }
 
     // Frames after extension blocks, as animated GIFs have them, still decode.

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -49,6 +50,14 @@ template <typename PixelFn> std::vector<std::uint8_t> MakeBmp8(int w, int h, Pix
     SDL_RWclose(out);
     SDL_FreeSurface(surface);
     return bytes;
+}
+
+// The BMP with its header's width and height replaced (its pixels stay).
+inline std::vector<std::uint8_t> WithDeclaredBmpSize(std::vector<std::uint8_t> bmp, std::int32_t w,
+                                                     std::int32_t h) {
+    std::memcpy(bmp.data() + 18, &w, sizeof w);
+    std::memcpy(bmp.data() + 22, &h, sizeof h);
+    return bmp;
 }
 
 // A 24-bit BMP (no palette).

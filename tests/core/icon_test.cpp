@@ -1,5 +1,6 @@
 #include "core/WindowIcon.h"
 #include "tests/core/ProgramFixture.h"
+#include "tests/support/AllocationWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,20 @@ TEST(WindowIcon, RefusesWhatCannotBeAnIcon) {
     EXPECT_FALSE(broken.icon);
     EXPECT_FALSE(broken.error.empty());
     EXPECT_FALSE(MakeWindowIcon({}).icon);
+}
+
+TEST(WindowIcon, ASizeBeyondAnyPictureIsRefusedBeforeDecoding) {
+    // A 16 x 16 icon whose header claims 40000 x 40000: decoding it would
+    // take 1.6 GB and seconds before failing on the missing pixels.
+    const auto made = [] {
+        const test::AllocationWatch watch;
+        auto made = MakeWindowIcon(test::WithDeclaredBmpSize(
+            test::MakeBmp8(16, 16, [](int, int) -> std::uint8_t { return 3; }), 40000, 40000));
+        EXPECT_LT(test::AllocationWatch::Largest(), std::size_t{1} << 20);
+        return made;
+    }();
+    EXPECT_FALSE(made.icon);
+    EXPECT_EQ(made.error, "Picture size 40000 x 40000 is outside 1 to 8192 pixels a side");
 }
 
 TEST(WindowIcon, TopLeftColourIsTransparent) {
