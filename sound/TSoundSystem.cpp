@@ -5,6 +5,7 @@
 #include "base/TJoinFile.h"
 #include "core/TClock.h"
 #include "core/TEventPoller.h"
+#include "sound/WavCheck.h"
 #include "users/CurrentProfile.h"
 
 #include <SDL_mixer.h>
@@ -133,6 +134,11 @@ std::unique_ptr<SoundClip> TSoundSystem::LoadClip(std::optional<std::span<const 
     }
     if (wav->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         clip->error = "sound entry too large";
+        return clip;
+    }
+    if (std::string problem = WavClipProblem(*wav, m_audioOpen ? m_deviceFrequency : 0);
+        !problem.empty()) {
+        clip->error = std::move(problem);
         return clip;
     }
     SDL_RWops* source = SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()));

@@ -2,12 +2,14 @@
 
 #include "SoundFixtures.h"
 #include "base/TArchiveWriter.h"
+#include "tests/support/AllocationWatch.h"
 #include "users/CurrentProfile.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace pelzo {
@@ -186,6 +188,41 @@ TEST_F(SoundSystemTest, MissingOrBrokenEntriesPlayNothing) {
     auto clip = system->LoadClip(std::vector<std::uint8_t>{1, 2, 3}, 0);
     EXPECT_FALSE(clip->error.empty());
     EXPECT_EQ(clip->chunk, nullptr);
+}
+
+TEST_F(SoundSystemTest, DamagedHeadersAreRefusedBeforeTheMixerAllocates) {
+    const std::vector<std::uint8_t> good = test::MakeWav(11025, 1, 100);
+    const auto patched = [&good](std::size_t at, std::uint32_t value) {
+        std::vector<std::uint8_t> bytes = good;
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool refusedWithoutDevice; // the clip's own rate needs no conversion
+    };
+    const std::vector<Case> cases = {
+        {"data chunk claiming 4 GB", patched(40, 0xF4450190u), true},
+        {"format chunk past the end", patched(16, 0xFFFFu), true},
+        {"no channels", patched(20, 0x00000001u), true},
+        {"1 Hz, stretched to the device's rate", patched(24, 1), false},
+    };
+    for (const bool openDevice : {true, false}) {
+        auto system = Start(openDevice);
+        ASSERT_NE(system, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (openDevice ? ", device" : ", none"));
+            const test::AllocationWatch watch;
+            auto clip = system->LoadClip(c.bytes, 0);
+            EXPECT_LT(test::AllocationWatch::Largest(), std::size_t{1} << 20);
+            if (openDevice || c.refusedWithoutDevice) {
+                EXPECT_FALSE(clip->error.empty());
+                EXPECT_EQ(clip->chunk, nullptr);
+            }
+        }
+        EXPECT_TRUE(system->LoadClip(good, 0)->error.empty());
+    }
 }
 
 // An effect started with carrier sounds on, then a feedback with feedback
