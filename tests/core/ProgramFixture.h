@@ -55,8 +55,10 @@ template <typename PixelFn> std::vector<std::uint8_t> MakeBmp8(int w, int h, Pix
 // The BMP with its header's width and height replaced (its pixels stay).
 inline std::vector<std::uint8_t> WithDeclaredBmpSize(std::vector<std::uint8_t> bmp, std::int32_t w,
                                                      std::int32_t h) {
-    std::memcpy(bmp.data() + 18, &w, sizeof w);
-    std::memcpy(bmp.data() + 22, &h, sizeof h);
+    if (bmp.size() >= 26) {
+        std::memcpy(&bmp[18], &w, sizeof w);
+        std::memcpy(&bmp[22], &h, sizeof h);
+    }
     return bmp;
 }
 

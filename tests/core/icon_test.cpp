@@ -23,10 +23,10 @@ TEST(WindowIcon, ASizeBeyondAnyPictureIsRefusedBeforeDecoding) {
     // take 1.6 GB and seconds before failing on the missing pixels.
     const auto made = [] {
         const test::AllocationWatch watch;
-        auto made = MakeWindowIcon(test::WithDeclaredBmpSize(
+        auto result = MakeWindowIcon(test::WithDeclaredBmpSize(
             test::MakeBmp8(16, 16, [](int, int) -> std::uint8_t { return 3; }), 40000, 40000));
         EXPECT_LT(test::AllocationWatch::Largest(), std::size_t{1} << 20);
-        return made;
+        return result;
     }();
     EXPECT_FALSE(made.icon);
     EXPECT_EQ(made.error, "Picture size 40000 x 40000 is outside 1 to 8192 pixels a side");
