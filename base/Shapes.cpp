@@ -49,9 +49,13 @@ std::optional<Size> BmpSize(std::span<const std::uint8_t> bytes) {
     return size;
 }
 
+// LZW codes of a GIF are at most 12 bits wide.
+constexpr std::uint8_t kMaxGifCodeSize = 12;
+
 // The size of a GIF's first image, which is the picture decoded: its own
 // descriptor gives it, and it may be larger than the screen size the header
-// declares. Size{} (refused) when either is unusable or no image is found.
+// declares. Size{} (refused) when either is unusable, the image cannot be
+// decoded or no image is found.
 Size GifSize(std::span<const std::uint8_t> bytes) {
     ByteReader in(bytes);
     in.Seek(6);
@@ -63,10 +67,17 @@ Size GifSize(std::span<const std::uint8_t> bytes) {
     }
     while (in.Ok() && SizeAcceptable(screen)) {
         const std::uint8_t block = in.U8();
-        if (block == 0x2C) { // image descriptor: left, top, width, height
+        if (block == 0x2C) { // image descriptor: left, top, width, height, flags
             in.Skip(4);
             const Size image{in.U16(), in.U16()};
-            return in.Ok() ? image : Size{};
+            const std::uint8_t imageFlags = in.U8();
+            if ((imageFlags & 0x80) != 0) {
+                in.Skip(3u << ((imageFlags & 7) + 1)); // local colour table
+            }
+            // The decoder skips an image whose code size it cannot take and
+            // hunts the bytes after it for another, whose size nobody checked.
+            const std::uint8_t codeSize = in.U8();
+            return in.Ok() && codeSize <= kMaxGifCodeSize ? image : Size{};
         }
         if (block == 0x3B) { // trailer: no image at all
             return Size{};

@@ -329,12 +329,22 @@ TEST_F(ImageFiles, FewBytesClaimingAHugePictureAllocateNothingBig) {
         bigFrame[at] = 0x60;
         bigFrame[at + 1] = 0xEA;
     }
+    // The decoder skips a first frame it cannot decode (a code size of 66
+    // bits) and would take the second, here 60000 x 60000.
+    Bytes hiddenFrame = gif;
+    ASSERT_EQ(gif[69], 0x2c);
+    hiddenFrame[56] = 0x42;
+    for (const std::size_t at : {74u, 76u}) {
+        hiddenFrame[at] = 0x60;
+        hiddenFrame[at + 1] = 0xEA;
+    }
     struct Case {
         const char* name;
         std::string bytes;
     };
     const std::vector<Case> cases = {
         {"frame.gif", std::string(bigFrame.begin(), bigFrame.end())},
+        {"hidden.gif", std::string(hiddenFrame.begin(), hiddenFrame.end())},
         {"photo.pnm", "P6\n60000 60000\n255\n" + std::string(64, '\0')},
         {"drawn.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60000\" "
                       "height=\"60000\"><rect width=\"9\" height=\"9\"/></svg>"},
