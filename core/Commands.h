@@ -49,6 +49,13 @@ enum Command : int {
     cmExportResults = 45,
     cmChartResults = 46,
     cmPrintChart = 47,
+    // The picture chooser's folder buttons, and the exercise editors' button
+    // that opens the chooser.
+    cmChoosePicture = 200,
+    cmFolderUp = 500,
+    cmDesktopFolder = 501,
+    cmDocumentsFolder = 502,
+    cmPlacesList = 503,
     cmReach = 1000,
     cmWithdraw = 1001,
     cmArrangementDone = 1002,

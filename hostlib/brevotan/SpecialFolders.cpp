@@ -94,6 +94,8 @@ std::optional<std::filesystem::path> UserFolder(std::string_view key) {
         return *home / "Desktop";
     if (key == "DOCUMENTS")
         return *home / "Documents";
+    if (key == "PICTURES")
+        return *home / "Pictures";
     return std::nullopt;
 }
 

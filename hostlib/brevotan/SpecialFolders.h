@@ -2,7 +2,8 @@
 
 // The user's desktop and documents folders as the freedesktop user-dirs
 // configuration names them ($XDG_CONFIG_HOME/user-dirs.dirs), else
-// $HOME/Desktop and $HOME/Documents.
+// $HOME/Desktop, $HOME/Documents and $HOME/Pictures. The program's picture
+// chooser compiles this file too, for its list of start folders.
 
 #include <filesystem>
 #include <optional>
@@ -11,7 +12,8 @@
 namespace pelzo::brevotan {
 
 [[nodiscard]] std::optional<std::filesystem::path> HomeFolder();
-// `key` is the user-dirs name without XDG_ and _DIR: "DESKTOP", "DOCUMENTS".
+// `key` is the user-dirs name without XDG_ and _DIR: "DESKTOP", "DOCUMENTS",
+// "PICTURES".
 [[nodiscard]] std::optional<std::filesystem::path> UserFolder(std::string_view key);
 
 } // namespace pelzo::brevotan
