@@ -39,8 +39,8 @@ TBigLowDialog::TBigLowDialog(int x1, int y1, int x2, int y2, std::string& name, 
           .write =
               [this](std::string_view n) {
                   TExercise exercise(kHelicopterType);
-                  exercise.SetLines(std::vector<std::string>(
-                      static_cast<std::size_t>(m_count), m_exerciseLine));
+                  exercise.SetLines(
+                      std::vector<std::string>(static_cast<std::size_t>(m_count), m_exerciseLine));
                   return exercise.Save(n);
               },
       }) {
@@ -60,8 +60,8 @@ TBigLowDialog::TBigLowDialog(int x1, int y1, int x2, int y2, std::string& name, 
     }
 
     const TDrawingLock lock;
-    m_title = PlaceControl<TStaticText>(*this, 20, 20, -60, 40,
-                                        EditorTitle(GetText(14, 27), m_name), 3);
+    m_title =
+        PlaceControl<TStaticText>(*this, 20, 20, -60, 40, EditorTitle(GetText(14, 27), m_name), 3);
     m_nameInput = PlaceControl<TInputLine>(*this, 20, 100, -20, 140, 0, m_picture.data(),
                                            kMaxPictureName, kPictureCharset);
     PlaceControl<TLabel>(*this, 20, 60, 100, 100, GetText(14, 29), -1, m_nameInput, 2);
@@ -120,8 +120,7 @@ void TBigLowDialog::OpenChooser() {
 void TBigLowDialog::TakeChosenPicture() {
     m_choosing = false;
     // The chooser leaves the file empty, or as it was, when closed without a choice.
-    if (m_chooserFile.empty() ||
-        (m_chooserFile == m_fileName && m_chooserFolder == m_pictureDir)) {
+    if (m_chooserFile.empty() || (m_chooserFile == m_fileName && m_chooserFolder == m_pictureDir)) {
         return;
     }
     SetPicture(FolderForExercise(m_chooserFolder), m_chooserFile);

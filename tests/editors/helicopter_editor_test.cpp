@@ -235,8 +235,8 @@ TEST_F(HelicopterEditorTest, APictureThatIsMissingOrUnreadableIsNotSaved) {
         }
     }
     // A typed path keeps its folder; a sample picture stays relative.
-    EXPECT_EQ(ExerciseText("typed"), std::string("immagini\\mela.png\r\n").append(
-                                         "immagini\\mela.png\r\nimmagini\\mela.png\r\n"));
+    EXPECT_EQ(ExerciseText("typed"), std::string("immagini\\mela.png\r\n")
+                                         .append("immagini\\mela.png\r\nimmagini\\mela.png\r\n"));
 }
 
 TEST_F(HelicopterEditorTest, APictureLineTooLongToReadBackIsNotSaved) {
@@ -283,9 +283,9 @@ TEST_F(HelicopterEditorTest, ShippedExercisesOpenWithTheirSamplePictures) {
     SetCount(5);
     PressSave(); // the teacher's own copy, beside the shipped one
     EXPECT_EQ(Top(), nullptr);
-    EXPECT_EQ(ExerciseText("mela"), std::string("immagini\\mela.png\r\n").append(
-                                        "immagini\\mela.png\r\nimmagini\\mela.png\r\n"
-                                        "immagini\\mela.png\r\nimmagini\\mela.png\r\n"));
+    EXPECT_EQ(ExerciseText("mela"), std::string("immagini\\mela.png\r\n")
+                                        .append("immagini\\mela.png\r\nimmagini\\mela.png\r\n"
+                                                "immagini\\mela.png\r\nimmagini\\mela.png\r\n"));
     EXPECT_EQ(ReadText(ShippedFolder() / "tipo1" / "mela.ese").size(), 57u);
 }
 

@@ -41,7 +41,8 @@ public:
         : m_screen(screen), m_folder(std::move(folder)), m_language(std::move(language)) {}
 
     bool Save(const char* name) {
-        const std::string path = (m_folder / (std::string(name) + "-" + m_language + ".png")).string();
+        const std::string path =
+            (m_folder / (std::string(name) + "-" + m_language + ".png")).string();
         if (!m_screen.SavePng(path)) {
             std::fprintf(stderr, "picture_editors_gallery: cannot write %s\n", path.c_str());
             return false;
