@@ -72,6 +72,17 @@ enum Command : int {
     cmMoveLineDown = 1017,
     cmMoveLineUp = 1018,
     cmAddExercise = 1019,
+    // The exercise manager and the correspondence editor.
+    cmNewObject = 1011,
+    cmSaveCorrespondence = 1013,
+    cmNewExercise = 1014,
+    cmEditExercise = 1015,
+    cmDeleteExercise = 1016,
+    cmEditObject = 1019,
+    cmConfirmObject = 1020,       // OK of the three-picture dialog
+    cmChooseObjectPicture = 1021, // 1022 and 1023: the place and the second picture
+    cmChoosePlacePicture = 1022,
+    cmChooseSecondPicture = 1023,
 };
 
 } // namespace pelzo

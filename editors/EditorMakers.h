@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pelzo {
 
@@ -28,8 +29,10 @@ class TDialog;
                                                           std::string& name);
 [[nodiscard]] bool HasExerciseEditor(int type);
 
-// The exercise manager; null while the program has none.
-[[nodiscard]] std::unique_ptr<TDialog> MakeExerciseManager(const Rect& bounds);
+// The exercise manager; `caller` (the name of the list being edited, if
+// any) is shown after its title.
+[[nodiscard]] std::unique_ptr<TDialog> MakeExerciseManager(const Rect& bounds,
+                                                           std::string_view caller = {});
 [[nodiscard]] bool HasExerciseManager();
 
 } // namespace pelzo

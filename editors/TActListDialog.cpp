@@ -146,7 +146,7 @@ void TActListDialog::AskType() {
 void TActListDialog::OpenManager() {
     m_exerciseLine.clear();
     const Rect r = RelativeRect(0, 0, ScaleLen(600), ScaleLen(400));
-    if (auto manager = MakeExerciseManager(r)) {
+    if (auto manager = MakeExerciseManager(r, m_listName)) {
         OpenSubDialog(std::move(manager));
     }
 }
