@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -108,16 +109,32 @@ std::set<Id> GetTextCalls(std::string_view text) {
     return ids;
 }
 
+// The folders the top-level build adds, read from its add_subdirectory lines,
+// so a library that joins the build is scanned without being named here.
+std::vector<std::string> SubdirectoriesOf(std::string_view listing) {
+    std::vector<std::string> folders;
+    constexpr std::string_view kCommand = "add_subdirectory(";
+    for (auto at = listing.find(kCommand); at != std::string_view::npos;
+         at = listing.find(kCommand, at + 1)) {
+        const auto start = at + kCommand.size();
+        const auto end = listing.find_first_of(" )", start);
+        if (end != std::string_view::npos && end > start)
+            folders.emplace_back(listing.substr(start, end - start));
+    }
+    return folders;
+}
+
 // Every GetText(group, index) with literal numbers in the program's sources,
 // so a new text asked for in code fails here until both tables have it.
 std::set<Id> IdsInSources() {
     std::set<Id> ids;
-    for (const char* folder : {"base", "graphics", "core", "gui", "game", "authoring", "users",
-                               "devices", "devicetest", "help", "sound", "hostlib", "app"}) {
+    const auto listing = ReadTextFile(fs::path(PELZO_SOURCE_DIR) / "CMakeLists.txt");
+    EXPECT_TRUE(listing.has_value()) << "the top-level CMakeLists.txt is missing";
+    for (const std::string& folder : SubdirectoriesOf(listing.value_or(""))) {
+        if (folder == "tests" || folder == "bench")
+            continue;
         const fs::path root = fs::path(PELZO_SOURCE_DIR) / folder;
         std::error_code ec;
-        if (!fs::is_directory(root, ec))
-            continue;
         for (const auto& entry : fs::recursive_directory_iterator(root, ec)) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
@@ -170,6 +187,17 @@ TEST_F(StringTables, HoldEveryTextTheProgramAsksFor) {
     for (const char* language : kLanguages)
         for (const auto& id : ids)
             EXPECT_FALSE(Text(language, id).empty()) << language << " has no text " << IdText(id);
+}
+
+TEST(GetTextScan, ScansEveryFolderTheBuildAdds) {
+    EXPECT_EQ(SubdirectoriesOf("add_subdirectory(base)\nif(X)\n  add_subdirectory(userdialogs)\n"
+                               "endif()\nadd_subdirectory(tests EXCLUDE_FROM_ALL)"),
+              (std::vector<std::string>{"base", "userdialogs", "tests"}));
+    const auto listing = ReadTextFile(fs::path(PELZO_SOURCE_DIR) / "CMakeLists.txt");
+    ASSERT_TRUE(listing.has_value());
+    const auto folders = SubdirectoriesOf(*listing);
+    for (const char* library : {"userdialogs", "menus", "help", "game", "authoring"})
+        EXPECT_NE(std::find(folders.begin(), folders.end(), library), folders.end()) << library;
 }
 
 TEST(GetTextScan, FindsCallsWithLiteralNumbersOnly) {
@@ -265,6 +293,9 @@ TEST_F(StringTables, TextsFitTheControlsThatShowThem) {
             {{{7, 1}, {7, 2}, {7, 3}, {7, 4}}, 310},                  // profile menu lines
             {{{9, 13}, {9, 14}, {9, 43}}, 200},                       // browser buttons
             {{{6, 50}, {6, 51}}, 76},                                 // in a switch circle
+            {{{8, 5}, {8, 11}, {8, 12}, {8, 13}}, 210},               // options' check boxes
+            {{{6, 2}, {6, 3}, {6, 4}}, 200},                          // scanning choices
+            {{{6, 10}, {6, 11}, {6, 12}, {6, 13}, {6, 14}}, 150},     // device kinds
             {{{0, 5},
               {0, 10},
               {0, 11},
