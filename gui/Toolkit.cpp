@@ -6,6 +6,7 @@
 #include "graphics/Text.h"
 #include "gui/TView.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pelzo {
@@ -37,6 +38,11 @@ TScreen* GuiScreen() noexcept {
 int ScreenWidth() noexcept {
     const TScreen* screen = ActiveScreen();
     return screen != nullptr ? screen->Width() : TScreen::kDefaultWidth;
+}
+
+int ScreenHeight() noexcept {
+    const TScreen* screen = ActiveScreen();
+    return screen != nullptr ? screen->Height() : TScreen::kDefaultHeight;
 }
 
 void SetRoleColour(TScreen& screen, int role) noexcept {
@@ -95,6 +101,56 @@ int PlainTextWidth(const TFont* font, std::string_view text) {
 int PlainTextWidth(std::string_view text) {
     const TScreen* screen = GuiScreen();
     return screen != nullptr ? PlainTextWidth(screen->Font(), text) : 0;
+}
+
+namespace {
+
+// The longest start of the text (at least one character) no wider than width.
+std::size_t FittingPrefix(const TFont* font, std::string_view text, int width,
+                          std::string_view suffix = {}) {
+    std::size_t fit = 1;
+    while (fit < text.size() && PlainTextWidth(font, std::string(text.substr(0, fit + 1)) +
+                                                         std::string(suffix)) <= width)
+        ++fit;
+    return fit;
+}
+
+} // namespace
+
+std::vector<std::string> WrapPlainText(const TFont* font, std::string_view text, int width,
+                                       std::size_t maxLines) {
+    constexpr std::string_view kEllipsis = "...";
+    std::vector<std::string> lines;
+    while (!text.empty() && lines.size() < maxLines) {
+        if (PlainTextWidth(font, text) <= width) {
+            lines.emplace_back(text);
+            break;
+        }
+        if (lines.size() + 1 == maxLines) {
+            lines.push_back(
+                std::string(text.substr(0, FittingPrefix(font, text, width, kEllipsis))) +
+                std::string(kEllipsis));
+            break;
+        }
+        const std::size_t fit = FittingPrefix(font, text, width);
+        // A blank may stand just after what fits; a separator stays on its line.
+        std::size_t cut = 0;
+        if (const auto blank = text.substr(0, fit + 1).rfind(' '); blank != std::string_view::npos)
+            cut = blank;
+        if (const auto separator = text.substr(0, fit).find_last_of("/\\");
+            separator != std::string_view::npos)
+            cut = std::max(cut, separator + 1);
+        if (cut == 0)
+            cut = fit;
+        std::string line(text.substr(0, cut));
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        text.remove_prefix(cut);
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+    }
+    return lines;
 }
 
 void DrawHotText(const TView& view, int x, int y, std::string_view text) {

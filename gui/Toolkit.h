@@ -8,7 +8,9 @@
 #include "graphics/Bevel.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelzo {
 
@@ -67,8 +69,10 @@ inline constexpr char kHotMarker = '~';
 
 // The screen views draw on (the active screen; may be null).
 [[nodiscard]] TScreen* GuiScreen() noexcept;
-// Width of that screen, 800 without one, for layouts computed in advance.
+// Width and height of that screen, 800 x 600 without one, for layouts
+// computed in advance.
 [[nodiscard]] int ScreenWidth() noexcept;
+[[nodiscard]] int ScreenHeight() noexcept;
 // Sets the current colour to a role's pixel value.
 void SetRoleColour(TScreen& screen, int role) noexcept;
 
@@ -103,6 +107,12 @@ public:
 // Width of the text without its markers, in the given font or the screen's.
 [[nodiscard]] int PlainTextWidth(const TFont* font, std::string_view text);
 [[nodiscard]] int PlainTextWidth(std::string_view text);
+// The text cut into lines no wider than `width` in the font: after the last
+// blank or path separator that fits, else (a long word or file name) after
+// the last character that fits. At most `maxLines` lines; when the text
+// needs more, the last one ends in "...".
+[[nodiscard]] std::vector<std::string> WrapPlainText(const TFont* font, std::string_view text,
+                                                     int width, std::size_t maxLines);
 // Draws a text with its markers removed and its marked letters highlighted,
 // aligned on (x, y) by the screen's alignment. Normal pieces use the current
 // colour; the view's state picks the highlight.

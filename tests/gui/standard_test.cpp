@@ -6,6 +6,7 @@
 #include "gui/TMessageDialog.h"
 #include "gui/TPauseDialog.h"
 #include "gui/TQueryDialog.h"
+#include "gui/TStaticText.h"
 #include "gui/TTextButton.h"
 #include "tests/gui/GuiTestSupport.h"
 
@@ -58,6 +59,58 @@ TEST_F(StandardTest, MessageDialogSizesFromItsTextsAndCentres) {
                   (Rect{304, 380 - 56, 496, 380 - 24}));
         EXPECT_TRUE(ok->Focused());
         EXPECT_EQ(dialog.CloseButton()->right, dialog.right - 12);
+    }
+}
+
+// A message wider than the screen (a long folder path, a name without
+// blanks) is wrapped, after a path separator where there is one, and the
+// dialog stays on the screen; what does not fit even so ends in "...".
+TEST_F(StandardTest, MessageDialogWrapsALongMessageAndStaysOnTheScreen) {
+    std::string path;
+    for (int i = 0; path.size() < 300; ++i)
+        path += "/folder" + std::to_string(i);
+    struct Case {
+        std::string message;
+        bool whole; // every character is shown
+    };
+    const Case cases[] = {{path, true},
+                          {std::string(500, 'w'), true},
+                          {std::string(20000, 'w'), false},
+                          {"word " + std::string(95, 'v'), true}};
+    for (const auto& c : cases) {
+        TMessageDialog dialog(400, 300, "Title", c.message, 0);
+        EXPECT_GE(dialog.left, 0);
+        EXPECT_LE(dialog.right, 799);
+        EXPECT_GE(dialog.top, 0);
+        EXPECT_LE(dialog.bottom, 599);
+        // The message's lines follow the title.
+        std::vector<const TStaticText*> lines;
+        for (int i = 1; const auto* text = ChildOfType<TStaticText>(dialog, i); ++i)
+            lines.push_back(text);
+        ASSERT_GT(lines.size(), 1u) << c.message.substr(0, 40);
+        std::string shown;
+        for (const TStaticText* line : lines) {
+            // 8 pixels a character in the test font; the room is 2 x 387 - 8m.
+            EXPECT_LE(static_cast<int>(line->Text().size()) * 8, 678) << line->Text();
+            EXPECT_GT(line->top, dialog.top);
+            shown += line->Text();
+        }
+        const auto* ok = ChildOfType<TTextButton>(dialog, 0);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_GT(ok->top, lines.back()->bottom);
+        if (c.whole) {
+            std::string expected = c.message;
+            std::erase(expected, ' ');
+            std::erase(shown, ' ');
+            EXPECT_EQ(shown, expected);
+        } else {
+            EXPECT_TRUE(shown.ends_with("...")) << shown.substr(shown.size() - 10);
+        }
+        // A path breaks after its separators, never inside a folder's name.
+        if (c.message == path) {
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+                EXPECT_TRUE(lines[i]->Text().ends_with('/')) << lines[i]->Text();
+        }
     }
 }
 
