@@ -87,11 +87,11 @@ void TMiniBrowser::CopyToClipboard() {
 }
 
 void TMiniBrowser::Print() {
-    if (!m_host.PrintAsciiText(m_title, viewer->Lines())) {
-        OpenSubDialog(std::make_unique<TMessageDialog>(ScaleLen(320), ScaleLen(240), GetText(0, 11),
-                                                       GetText(9, 42), 0));
-        m_step = SaveStep::Reporting;
-    }
+    // Printing takes a moment to show on paper: the teacher is told it left.
+    if (m_host.PrintTitledText(m_title, viewer->Lines()))
+        ReportText(GetText(9, 62), m_title);
+    else
+        ReportText(GetText(0, 11), GetText(9, 42));
 }
 
 void TMiniBrowser::AskForName() {
@@ -176,8 +176,12 @@ void TMiniBrowser::TrySave(bool replace) {
 }
 
 void TMiniBrowser::Report(std::string_view title, const std::filesystem::path& file) {
-    OpenSubDialog(std::make_unique<TMessageDialog>(ScaleLen(320), ScaleLen(240), title,
-                                                   Utf8ToLatin1(file.string()), 0));
+    ReportText(title, Utf8ToLatin1(file.string()));
+}
+
+void TMiniBrowser::ReportText(std::string_view title, std::string_view message) {
+    OpenSubDialog(
+        std::make_unique<TMessageDialog>(ScaleLen(320), ScaleLen(240), title, message, 0));
     m_step = SaveStep::Reporting;
 }
 

@@ -55,6 +55,7 @@ private:
     void ContinueSave();
     void TrySave(bool replace);
     void Report(std::string_view title, const std::filesystem::path& file);
+    void ReportText(std::string_view title, std::string_view message);
 
     std::string path;
     std::string m_title;

@@ -83,4 +83,11 @@ bool THostLibrary::PrintAsciiText(std::string_view title, std::span<const std::s
     });
 }
 
+bool THostLibrary::PrintTitledText(std::string_view title,
+                                   std::span<const std::string> lines) const {
+    std::vector<std::string> page{std::string(title), std::string()};
+    page.insert(page.end(), lines.begin(), lines.end());
+    return PrintAsciiText(title, page, 1);
+}
+
 } // namespace pelzo

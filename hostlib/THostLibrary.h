@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelzo {
 
@@ -32,6 +33,10 @@ public:
     bool PrintBitmap(std::string_view title, SDL_Surface* picture, int copies = 1) const;
     bool PrintAsciiText(std::string_view title, std::span<const std::string> lines,
                         int copies = 1) const;
+    // One copy of the lines with the title standing above them on the page
+    // (a teacher printing several children's results tells the sheets apart),
+    // and as the job's title.
+    bool PrintTitledText(std::string_view title, std::span<const std::string> lines) const;
 
     [[nodiscard]] const std::filesystem::path& LibraryPath() const { return m_libraryPath; }
 

@@ -8,7 +8,7 @@ namespace pelzo {
 bool PrintResults(const THostLibrary& host, std::string_view name, const ResultsExport& results,
                   TFont* font) {
     const std::vector<std::string> lines = ReadExportLines(results.textPath);
-    if (lines.empty() || !host.PrintAsciiText(name, lines, 1))
+    if (lines.empty() || !host.PrintTitledText(name, lines))
         return false;
     const SurfacePtr chart = RenderChartPicture(name, results.history.Exercises(), font);
     return chart && host.PrintBitmap(name, chart.get(), 1);

@@ -20,8 +20,10 @@ constexpr std::uint32_t kOrange = 6;
 constexpr std::uint32_t kRed = 8;
 constexpr std::uint32_t kWhite = 15;
 constexpr std::uint32_t kGreen = 26;
-// Narrower bars would not be told apart on paper.
+// Narrower bars would not be told apart on paper; wider ones (a first game
+// of one or two exercises) would read as blocks rather than bars.
 constexpr int kMinSlot = 8;
+constexpr int kMaxSlot = 48;
 constexpr int kPad = 8;
 constexpr int kPictureWidth = 760;
 constexpr int kPictureHeight = 420;
@@ -95,7 +97,7 @@ void TResultsChart::Draw() {
                  GetText(9, 69));
         return;
     }
-    const int slot = std::max(kMinSlot, (plot.Width() - kPad) / shown);
+    const int slot = std::clamp((plot.Width() - kPad) / shown, kMinSlot, kMaxSlot);
     const int barWidth = std::max(2, slot * 2 / 3);
     const std::size_t first = m_exercises.size() - static_cast<std::size_t>(shown);
     int labelEnd = plot.left - kPad;

@@ -42,6 +42,7 @@ protected:
             {{9, 41}, "FAILED"},
             {{9, 42}, "NOT PRINTED"},
             {{9, 43}, "~P~rint"},
+            {{9, 62}, "PRINTED"},
         })));
     }
     ~HelpTest() override { SetStringTable(nullptr); }

@@ -191,6 +191,22 @@ TEST_F(BrowserTest, TypedNamesNeverLeaveTheFolder) {
     }
 }
 
+TEST_F(BrowserTest, PrintingSendsTheLinesUnderTheTitleAndSaysWhetherItWorked) {
+    const fs::path log = data.Path() / "host.log";
+    const test::EnvVar logTo("PELZO_HOST_STUB_LOG", log.string());
+    Push(std::make_unique<TMiniBrowser>(ScaleLen(10), ScaleLen(10), ScaleLen(630), ScaleLen(470),
+                                        "Anna", "results.txt", mbPlainText | mbFileButtons,
+                                        THostLibrary(HOST_STUB_PATH)));
+    Command(cmPrintText);
+    EXPECT_EQ(Message(), (std::vector<std::string>{"PRINTED", "Anna"}));
+    EXPECT_EQ(ReadFile(log), "text|Anna|1\n  Anna\n  \n  Anna\n  3 errors - a long line that "
+                             "wraps\n  \n  end\n");
+    const test::EnvVar fail("PELZO_HOST_STUB_FAIL", "1");
+    Command(cmPrintText);
+    EXPECT_EQ(Message(), (std::vector<std::string>{"Notice", "NOT PRINTED"}));
+    EXPECT_NE(TopIs<TMiniBrowser>(), nullptr);
+}
+
 TEST_F(BrowserTest, PrintingWithoutTheHostLibrarySaysSoAndCopyingDoesNothing) {
     Open();
     Command(cmCopyText);

@@ -69,7 +69,8 @@ TEST_F(ArchiveDialogTest, PrintingSendsTheTextAndTheChartAndReportsAFailure) {
     ExpectMessage("Sent to the printer:", "Anna");
     const std::string printed = HostLog();
     EXPECT_EQ(printed.substr(0, printed.find('\n', printed.find("09:30"))),
-              "text|Anna|1\n  Date : 01/03/2026 - 10:00:00\n  Helicopter\n  Objects = 3\n"
+              "text|Anna|1\n  Anna\n  \n  Date : 01/03/2026 - 10:00:00\n  Helicopter\n"
+              "  Objects = 3\n"
               "  Errors = 0\n  Exercise passed\n  Magnet\n  Objects = 5\n  Errors = 3\n"
               "  Exercise not passed\n  Date : 02/03/2026 - 09:30:00");
     EXPECT_NE(printed.find("\nbitmap|Anna|760x420|1\n"), std::string::npos);
@@ -177,6 +178,28 @@ TEST_F(ArchiveDialogTest, ALongHistoryShowsItsLatestExercisesInsideTheChart) {
     EXPECT_EQ(redOutside, 0);
 }
 
+TEST_F(ArchiveDialogTest, AShortHistoryKeepsItsBarsNarrow) {
+    for (const std::size_t count : {1u, 2u, 5u}) {
+        std::vector<ExerciseResult> exercises(count);
+        for (auto& exercise : exercises) {
+            exercise.game = 1;
+            exercise.date = "01/03/2026";
+            exercise.errors = 0; // green bars
+        }
+        TResultsChart chart(0, 0, 759, 419, "Anna", exercises);
+        chart.Draw();
+        int first = 800, last = -1;
+        for (int y = 0; y < 420; ++y)
+            for (int x = 0; x < 760; ++x)
+                if (Pixel(x, y) == Screen().MapColour(26)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, 0) << count;
+        EXPECT_LE(last - first + 1, 48 * static_cast<int>(count)) << count;
+    }
+}
+
 TEST_F(ArchiveDialogTest, DeletingRemovesOnlyThatChildsResults) {
     OpenArchive();
     ChooseLine(kDelete);
@@ -192,7 +215,7 @@ TEST_F(ArchiveDialogTest, DeletingRemovesOnlyThatChildsResults) {
     // Now Anna has nothing left to show.
     ChooseLine(kDelete);
     PickUser(1);
-    ExpectMessage("Notice", "There are no results for this child yet.");
+    ExpectMessage("Notice", "No results yet (tick Save the results in Options).");
 }
 
 TEST_F(ArchiveDialogTest, AChildWithoutResultsGetsAMessageForEveryLine) {
@@ -202,7 +225,7 @@ TEST_F(ArchiveDialogTest, AChildWithoutResultsGetsAMessageForEveryLine) {
     for (const int line : {kView, kPrint, kSave, kChart, kDelete}) {
         ChooseLine(line);
         PickUser(3);
-        ExpectMessage("Notice", "There are no results for this child yet.");
+        ExpectMessage("Notice", "No results yet (tick Save the results in Options).");
         EXPECT_EQ(Top(), archive) << "line " << line;
     }
     EXPECT_EQ(HostLog(), "");
