@@ -40,6 +40,11 @@ std::filesystem::path CatalogueRoot() {
     return root;
 }
 
+RegistrationOutcome CatalogueFailure(std::string_view what, const std::filesystem::path& path) {
+    return {RegistrationStatus::CatalogueFailed,
+            std::string(what) + " the launcher catalogue " + path.string()};
+}
+
 } // namespace
 
 std::optional<RegistrationAction>
@@ -86,61 +91,69 @@ std::optional<TRegistration> TRegistration::FromDescription(const std::filesyste
                          root / kCatalogueFolder / kCatalogueName);
 }
 
-void TRegistration::Install() const {
+RegistrationOutcome TRegistration::Install() const {
     std::error_code error;
     if (!std::filesystem::is_directory(m_cataloguePath.parent_path(), error)) {
-        return;
+        return {};
     }
     const FileContents catalogue = ReadWholeFile(m_cataloguePath);
     // A catalogue that exists but cannot be read must not be replaced by
     // one holding only this program.
     if (catalogue.state == FileState::Unreadable) {
-        return;
+        return CatalogueFailure("could not read", m_cataloguePath);
     }
     TIniFile ini = TIniFile::FromText(catalogue.bytes);
-    if (ini.WriteString(kCatalogueSection, m_appName, m_exeName)) {
-        static_cast<void>(ReplaceFileAtomically(m_cataloguePath, ini.Text(), kCatalogueWrite));
+    if (ini.WriteString(kCatalogueSection, m_appName, m_exeName) &&
+        !ReplaceFileAtomically(m_cataloguePath, ini.Text(), kCatalogueWrite)) {
+        return CatalogueFailure("could not write", m_cataloguePath);
     }
+    return {};
 }
 
-void TRegistration::Remove() const {
+RegistrationOutcome TRegistration::Remove() const {
     std::error_code error;
     if (!std::filesystem::is_directory(m_cataloguePath.parent_path(), error)) {
-        return;
+        return {};
     }
     const FileContents catalogue = ReadWholeFile(m_cataloguePath);
-    if (catalogue.state != FileState::Read) {
-        return;
+    if (catalogue.state == FileState::Missing) {
+        return {}; // nothing lists the program
+    }
+    if (catalogue.state == FileState::Unreadable) {
+        return CatalogueFailure("could not read", m_cataloguePath);
     }
     TIniFile ini = TIniFile::FromText(catalogue.bytes);
-    if (ini.RemoveKey(kCatalogueSection, m_appName)) {
-        static_cast<void>(ReplaceFileAtomically(m_cataloguePath, ini.Text(), kCatalogueWrite));
+    if (ini.RemoveKey(kCatalogueSection, m_appName) &&
+        !ReplaceFileAtomically(m_cataloguePath, ini.Text(), kCatalogueWrite)) {
+        return CatalogueFailure("could not write", m_cataloguePath);
     }
+    return {};
 }
 
-void RunRegistration(std::span<const std::string_view> arguments) noexcept {
-    // Nothing here is worth a message: the installer that runs the tool
-    // shows none, and a failed step leaves the catalogue as it was.
+RegistrationOutcome RunRegistration(std::span<const std::string_view> arguments) noexcept {
+    // A failed step leaves the catalogue as it was; the outcome tells the
+    // installer, which may go on regardless.
     try {
         const auto action = TRegistration::ParseArguments(arguments);
         if (!action) {
-            return;
+            return {RegistrationStatus::WrongArguments, std::string(kRegistrationUsage)};
         }
         const auto folder = OwnFolder();
         if (!folder) {
-            return;
+            return {RegistrationStatus::NoDescription, "could not find the tool's own folder"};
         }
         const auto registration = TRegistration::FromDescription(*folder, CatalogueRoot());
         if (!registration) {
-            return;
+            return {RegistrationStatus::NoDescription,
+                    "no usable description " + std::string(TRegistration::kDescriptionName) +
+                        " (section [Dravimo], AppName and ExeName) beside the tool in " +
+                        folder->string()};
         }
-        if (*action == RegistrationAction::Install) {
-            registration->Install();
-        } else {
-            registration->Remove();
-        }
+        return *action == RegistrationAction::Install ? registration->Install()
+                                                      : registration->Remove();
     } catch (...) {
         // Only running out of memory can land here; the catalogue is untouched.
+        return {RegistrationStatus::CatalogueFailed, "out of memory"};
     }
 }
 

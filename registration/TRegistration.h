@@ -10,6 +10,27 @@ namespace pelzo {
 
 enum class RegistrationAction { Install = 0, Remove = 1 };
 
+// The tool's exit status, so that an installer can tell whether the program
+// was listed (or taken out). A missing catalogue folder means no launcher is
+// installed: there is nothing to do, and that is no failure.
+enum class RegistrationStatus {
+    Done = 0,
+    WrongArguments = 1,
+    NoDescription = 2,   // the description beside the tool is missing or unusable
+    CatalogueFailed = 3, // the catalogue could not be read or written
+};
+
+struct RegistrationOutcome {
+    RegistrationStatus status = RegistrationStatus::Done;
+    std::string message; // one line for the standard error stream; empty when done
+};
+
+// The one-line usage text, with the exit statuses.
+inline constexpr std::string_view kRegistrationUsage =
+    "usage: dravimo INSTALL | REMOVE; exit status 0 done (also when no launcher "
+    "catalogue folder exists), 1 wrong arguments, 2 description PRAVETIK.INI "
+    "missing or unusable, 3 catalogue could not be read or written";
+
 // Lists a program in the launcher catalogue that programs of the same family
 // share, or removes it. What to list comes from the description file next
 // to the tool: the name shown by the launcher and the command that starts
@@ -33,9 +54,10 @@ public:
     FromDescription(const std::filesystem::path& toolFolder, const std::filesystem::path& root);
 
     // Both leave the catalogue untouched when its folder is missing, when
-    // it cannot be read, or when writing the new one fails part way.
-    void Install() const;
-    void Remove() const;
+    // it cannot be read, or when writing the new one fails part way; the
+    // outcome says which.
+    [[nodiscard]] RegistrationOutcome Install() const;
+    [[nodiscard]] RegistrationOutcome Remove() const;
 
 private:
     TRegistration(std::string appName, std::string exeName, std::filesystem::path cataloguePath)
@@ -49,7 +71,8 @@ private:
 
 // The whole run of the tool: the folder it sits in comes from its own
 // executable, the catalogue root is "/" unless DRAVIMO_ROOT says otherwise.
-// Reports nothing and throws nothing.
-void RunRegistration(std::span<const std::string_view> arguments) noexcept;
+// Throws nothing.
+[[nodiscard]] RegistrationOutcome
+RunRegistration(std::span<const std::string_view> arguments) noexcept;
 
 } // namespace pelzo

@@ -37,14 +37,23 @@ protected:
     void MakeCatalogueFolder() { fs::create_directories(m_catalogue.parent_path()); }
 
     // Runs the tool and checks what must hold after every run: it ended by
-    // itself, with exit code 0, and said nothing.
-    void Run(const std::vector<std::string>& arguments) { RunProgram(m_program, arguments); }
+    // itself with the expected exit status, said nothing when it succeeded,
+    // and one line of its own otherwise.
+    void Run(const std::vector<std::string>& arguments, int exitCode = 0) {
+        RunProgram(m_program, arguments, exitCode);
+    }
 
-    void RunProgram(const fs::path& program, const std::vector<std::string>& arguments) {
+    void RunProgram(const fs::path& program, const std::vector<std::string>& arguments,
+                    int exitCode = 0) {
         const RunResult result = RunTool(program, arguments, m_root, m_scratch.Path() / "out.txt");
         ASSERT_TRUE(result.finished);
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.exitCode, exitCode);
+        if (exitCode == 0) {
+            EXPECT_EQ(result.output, "");
+        } else {
+            EXPECT_TRUE(result.output.starts_with("dravimo: ")) << result.output;
+            EXPECT_EQ(result.output.find('\n'), result.output.size() - 1) << result.output;
+        }
     }
 
     // The tool's folder as the tool writes it, with the trailing "/".
@@ -64,6 +73,7 @@ struct Case {
     bool catalogueFolder = true;
     std::optional<std::string> before; // none: no catalogue file
     std::optional<std::string> after;  // "{tool}" stands for the tool's folder
+    int exitCode = 0;
 };
 
 class DravimoCaseTest : public DravimoTest, public ::testing::WithParamInterface<Case> {};
@@ -80,7 +90,7 @@ TEST_P(DravimoCaseTest, LeavesTheExpectedCatalogue) {
         WriteFile(m_catalogue, *c.before);
     }
 
-    Run(c.arguments);
+    Run(c.arguments, c.exitCode);
 
     std::optional<std::string> expected;
     if (c.after) {
@@ -101,11 +111,11 @@ const Case kArgumentCases[] = {
      true,
      kOther,
      "[Esegui]\nAlpha=/a\nPelzo={tool}pelzo\n"},
-    {"LowerCaseInstallDoesNothing", {"install"}, kDescription, true, kOther, kOther},
-    {"MixedCaseRemoveDoesNothing", {"Remove"}, kDescription, true, kListed, kListed},
-    {"NoArgumentDoesNothing", {}, kDescription, true, kOther, kOther},
-    {"TwoArgumentsDoNothing", {"INSTALL", "INSTALL"}, kDescription, true, kOther, kOther},
-    {"UnknownArgumentDoesNothing", {"INSTALL "}, kDescription, true, kOther, kOther},
+    {"LowerCaseInstallDoesNothing", {"install"}, kDescription, true, kOther, kOther, 1},
+    {"MixedCaseRemoveDoesNothing", {"Remove"}, kDescription, true, kListed, kListed, 1},
+    {"NoArgumentDoesNothing", {}, kDescription, true, kOther, kOther, 1},
+    {"TwoArgumentsDoNothing", {"INSTALL", "INSTALL"}, kDescription, true, kOther, kOther, 1},
+    {"UnknownArgumentDoesNothing", {"INSTALL "}, kDescription, true, kOther, kOther, 1},
 };
 
 const Case kInstallCases[] = {
@@ -192,53 +202,61 @@ const Case kRemoveCases[] = {
 };
 
 // Names that could not be stored as a key, or could never be matched for
-// removal, stop the tool just like a missing name.
+// removal, stop the tool just like a missing name: the description is
+// unusable (exit status 2).
 const Case kNothingToDoCases[] = {
-    {"NoDescription", {"INSTALL"}, std::nullopt, true, kOther, kOther},
+    {"NoDescription", {"INSTALL"}, std::nullopt, true, kOther, kOther, 2},
     {"NoDescriptionSection",
      {"INSTALL"},
      "[Altro]\nAppName=Pelzo\nExeName=/p\n",
      true,
      kOther,
-     kOther},
-    {"EmptyAppName", {"INSTALL"}, "[Dravimo]\nAppName=\nExeName=/p\n", true, kOther, kOther},
-    {"MissingExeName", {"INSTALL"}, "[Dravimo]\nAppName=Pelzo\n", true, kOther, kOther},
+     kOther,
+     2},
+    {"EmptyAppName", {"INSTALL"}, "[Dravimo]\nAppName=\nExeName=/p\n", true, kOther, kOther, 2},
+    {"MissingExeName", {"INSTALL"}, "[Dravimo]\nAppName=Pelzo\n", true, kOther, kOther, 2},
     {"AppNameWithEquals",
      {"INSTALL"},
      "[Dravimo]\nAppName=Pel=zo\nExeName=/p\n",
      true,
      kOther,
-     kOther},
+     kOther,
+     2},
     {"AppNameWithOpeningBracket",
      {"INSTALL"},
      "[Dravimo]\nAppName=[Pelzo\nExeName=/p\n",
      true,
      kOther,
-     kOther},
+     kOther,
+     2},
     {"AppNameWithClosingBracket",
      {"REMOVE"},
      "[Dravimo]\nAppName=Pel]zo\nExeName=/p\n",
      true,
      "[Esegui]\nPel]zo=/p\n",
-     "[Esegui]\nPel]zo=/p\n"},
+     "[Esegui]\nPel]zo=/p\n",
+     2},
     {"AppNameWithSemicolon",
      {"INSTALL"},
      "[Dravimo]\nAppName=;Pelzo\nExeName=/p\n",
      true,
      kOther,
-     kOther},
+     kOther,
+     2},
     {"AppNameWithCarriageReturn",
      {"INSTALL"},
      "[Dravimo]\nAppName=Pel\rzo\nExeName=/p\n",
      true,
      kOther,
-     kOther},
+     kOther,
+     2},
     {"ExeNameWithCarriageReturn",
      {"INSTALL"},
      "[Dravimo]\nAppName=Pelzo\nExeName=/p\r[X]\n",
      true,
      kOther,
-     kOther},
+     kOther,
+     2},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
@@ -339,13 +357,13 @@ TEST_F(DravimoTest, CatalogueThatIsNoFileIsLeftAlone) {
     MakeCatalogueFolder();
 
     ASSERT_EQ(::mkfifo(m_catalogue.c_str(), 0644), 0);
-    Run({"INSTALL"});
+    Run({"INSTALL"}, 3);
     EXPECT_TRUE(fs::is_fifo(m_catalogue));
     fs::remove(m_catalogue);
 
     fs::create_directory(m_catalogue);
-    Run({"INSTALL"});
-    Run({"REMOVE"});
+    Run({"INSTALL"}, 3);
+    Run({"REMOVE"}, 3);
     EXPECT_TRUE(fs::is_directory(m_catalogue));
     EXPECT_TRUE(fs::is_empty(m_catalogue));
 }
@@ -359,9 +377,26 @@ TEST_F(DravimoTest, UnreadableCatalogueIsNotReplaced) {
     WriteFile(m_catalogue, kOther);
     fs::permissions(m_catalogue, fs::perms::none);
 
-    Run({"INSTALL"});
+    Run({"INSTALL"}, 3);
     fs::permissions(m_catalogue, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadFile(m_catalogue), kOther);
+}
+
+// A catalogue folder the installer may not write: the catalogue stays as it
+// was and the exit status says so.
+TEST_F(DravimoTest, UnwritableCatalogueFolderFails) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    }
+    WriteFile(m_tool / "PRAVETIK.INI", kDescription);
+    MakeCatalogueFolder();
+    WriteFile(m_catalogue, kListed);
+    fs::permissions(m_catalogue.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+    Run({"INSTALL"}, 3);
+    Run({"REMOVE"}, 3);
+    fs::permissions(m_catalogue.parent_path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(m_catalogue), kListed);
 }
 
 // The tool as built, in the program folder, with the description shipped
