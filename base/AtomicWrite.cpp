@@ -14,6 +14,13 @@ namespace pelzo {
 
 namespace {
 
+// mkostemp's "XXXXXX" becomes six of these.
+constexpr std::size_t kUniqueLength = 6;
+
+bool IsUniqueCharacter(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -74,6 +81,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& target,
         return false;
     const std::filesystem::path folder =
         destination->has_parent_path() ? destination->parent_path() : std::filesystem::path(".");
+    // The name must stay one that IsReplacementTemporaryName recognises.
     std::string temporary =
         (folder / ("." + destination->filename().string() + ".XXXXXX")).string();
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -118,6 +126,38 @@ bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                       bytes.size()),
         options);
+}
+
+bool IsReplacementTemporaryName(std::string_view name) noexcept {
+    // ".", at least one character of the target's name, ".", six characters.
+    if (name.size() < 1 + 1 + 1 + kUniqueLength || name.front() != '.') {
+        return false;
+    }
+    const std::string_view unique = name.substr(name.size() - kUniqueLength);
+    bool plain = true;
+    for (const char c : unique) {
+        plain = plain && IsUniqueCharacter(c);
+    }
+    const std::string_view target = name.substr(1, name.size() - 2 - kUniqueLength);
+    return plain && name[name.size() - kUniqueLength - 1] == '.' && target != "." && target != "..";
+}
+
+std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    std::size_t removed = 0;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::directory_entry& entry = *entries;
+        std::error_code statError;
+        if (!IsReplacementTemporaryName(entry.path().filename().string()) ||
+            !entry.is_regular_file(statError) || entry.is_symlink(statError)) {
+            continue;
+        }
+        if (::unlink(entry.path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace pelzo

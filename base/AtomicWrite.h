@@ -44,4 +44,14 @@ struct ReplaceOptions {
                                          std::string_view bytes,
                                          const ReplaceOptions& options = {});
 
+// True for the names temporary files of a replacement get: a ".", the
+// target's name, a "." and six letters or digits. A process killed between
+// creating one and renaming it leaves it behind.
+[[nodiscard]] bool IsReplacementTemporaryName(std::string_view name) noexcept;
+// Removes the temporary files that killed replacements left in `folder`:
+// regular files with those names only, never following a link or entering
+// a subfolder. Meant for start-up, before anything of the program saves.
+// Returns how many were removed.
+std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 } // namespace pelzo

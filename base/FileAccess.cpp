@@ -118,12 +118,31 @@ bool IsInstalled(const fs::path& exeDir) {
 
 } // namespace
 
-fs::path UserDir() {
+fs::path UserDirName() {
     fs::path dir = Env("PELZO_HOME");
     if (dir.empty()) {
         dir = XdgDataHome() / "pelzo";
     }
+    return dir;
+}
+
+fs::path UserDir() {
+    fs::path dir = UserDirName();
     return EnsureDir(dir) ? dir : fs::path();
+}
+
+bool CanCreateFilesIn(const fs::path& folder) {
+    // Probe with a fresh, uniquely named file so that no existing file is
+    // ever truncated by the test. Its name is a replacement's temporary name,
+    // so one left by a kill is swept away at the next start.
+    std::string probe = (folder / ".testwrit.XXXXXX").string();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 fs::path ShippedDir() {
@@ -166,17 +185,9 @@ fs::path DataDir() {
         EnsureDir(overridden);
         return overridden;
     }
-    // Probe with a fresh, uniquely named file so that no existing file is
-    // ever truncated by the test.
     const fs::path user = UserDir();
-    if (!user.empty()) {
-        std::string probe = (user / "testwrit.XXXXXX").string();
-        const int fd = ::mkstemp(probe.data());
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(probe.c_str());
-            return user;
-        }
+    if (!user.empty() && CanCreateFilesIn(user)) {
+        return user;
     }
     const fs::path fallback = XdgDataHome() / "morvelia" / "PELZO2";
     EnsureDir(fallback);

@@ -33,6 +33,11 @@ namespace fs = std::filesystem;
 
 // The user folder, created when missing (empty path when that fails).
 [[nodiscard]] fs::path UserDir();
+// The user folder's name, whether or not it exists (for messages).
+[[nodiscard]] fs::path UserDirName();
+// True when a new file can be made in the folder now (a probe file is
+// created and removed again).
+[[nodiscard]] bool CanCreateFilesIn(const fs::path& folder);
 // The shipped program folder: the executable's folder in a build, the
 // installed data folder (../share/pelzo beside bin/) in an installed copy.
 [[nodiscard]] fs::path ShippedDir();

@@ -18,6 +18,9 @@ std::string JoinArguments(int argc, const char* const* argv) {
 }
 
 int RunPelzo(int argc, const char* const* argv, const TProgramParts& parts) {
+    if (parts.tidyFolders) {
+        parts.tidyFolders();
+    }
     const bool profileNamed = argc > 1;
     if (profileNamed) {
         const std::string name = JoinArguments(argc, argv);

@@ -17,6 +17,8 @@ class TContext;
 class TRunningService;
 
 struct TProgramParts {
+    // Puts right what a save cut off by a kill left behind; runs first.
+    std::function<void()> tidyFolders;
     // Looks a profile name up in the user registry and makes it the current
     // profile; false when it is not registered.
     std::function<bool(std::string_view)> lookupProfile;

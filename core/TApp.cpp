@@ -16,6 +16,7 @@
 #include "core/TEventPoller.h"
 #include "core/TMouse.h"
 #include "core/TSdlDisplay.h"
+#include "core/TeacherNotices.h"
 #include "core/WindowIcon.h"
 #include "graphics/TFont.h"
 #include "graphics/TScreen.h"
@@ -48,8 +49,7 @@ TApp::TApp(std::string appId, std::string archivePath, std::string stringTablePa
     g_app = this;
     // 1. The user folder becomes the working directory; the data folder is
     //    the user folder when it is writable.
-    EnterUserDir();
-    m_dataDir = DataDir();
+    OpenFolders();
     // 2. Resource archive.
     OpenArchive();
     // 3, 4. The configuration comes first here: its LANGUAGE key chooses
@@ -125,6 +125,27 @@ TApp::~TApp() {
         }
     }
     g_app = nullptr;
+}
+
+void TApp::OpenFolders() {
+    if (!EnterUserDir()) {
+        FatalError("Can't use the user folder:", UserDirName().string());
+    }
+    m_dataDir = DataDir();
+    // A folder that cannot be written (a read-only mount, wrong permissions)
+    // is said now, naming it, rather than each save failing later. The child
+    // can still play, so the program goes on.
+    const fs::path user = UserDir();
+    if (!CanCreateFilesIn(user)) {
+        PostTeacherNotice({4, 28, user.string()},
+                          "cannot write in the user folder " + user.string() +
+                              ": exercises, lists and settings made now will not be kept");
+    }
+    if (!CanCreateFilesIn(m_dataDir)) {
+        PostTeacherNotice({4, 27, m_dataDir.string()},
+                          "cannot write in the data folder " + m_dataDir.string() +
+                              ": profiles and results will not be kept");
+    }
 }
 
 void TApp::OpenArchive() {

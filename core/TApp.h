@@ -87,6 +87,10 @@ private:
         std::function<void()> m_undo;
     };
 
+    // The user folder becomes the working directory (fatal when it cannot be
+    // made) and the data folder is chosen; a folder that cannot be written
+    // gives the teacher a notice.
+    void OpenFolders();
     void OpenArchive();
     void LoadStringTable();
     void OpenDisplay();

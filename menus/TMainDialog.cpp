@@ -18,6 +18,7 @@
 #include "gui/TQueryDialog.h"
 #include "gui/TRadioButtons.h"
 #include "gui/TTextButton.h"
+#include "menus/NoticeMessages.h"
 #include "menus/TCarrierPicture.h"
 #include "menus/TOptionsDialog.h"
 #include "users/CurrentProfile.h"
@@ -197,6 +198,9 @@ void TMainDialog::HandleEvent(TEvent& event) {
         exerciseLoaded = true;
         ShowMessage(4, 24);
     }
+    // Failures nobody could be told of when they happened (a full disk
+    // during the game, a folder that cannot be written).
+    ShowTeacherNotices(*this);
     if (m_quitAnswer != 0) {
         PostCommand(cmQuit);
     }

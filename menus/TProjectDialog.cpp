@@ -17,6 +17,7 @@
 #include "gui/TQueryDialog.h"
 #include "gui/TStaticText.h"
 #include "gui/TTextButton.h"
+#include "menus/NoticeMessages.h"
 
 namespace pelzo {
 
@@ -103,6 +104,8 @@ void TProjectDialog::DrawTitle() {
 
 void TProjectDialog::HandleEvent(TEvent& event) {
     TMenu::HandleEvent(event);
+    // A folder that cannot be written is said on the first screen.
+    ShowTeacherNotices(*this);
     if (event.command == cmLeaveGame) {
         OpenSubDialog(std::make_unique<TQueryDialog>(ScaleLen(130), ScaleLen(390), GetText(0, 5),
                                                      &m_quitAnswer, kSaveBackground));

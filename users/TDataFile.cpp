@@ -41,7 +41,7 @@ TDataFile::TDataFile(std::uint32_t dataLength, const std::filesystem::path& fold
 
 std::unique_ptr<TDataFile> TDataFile::Open(std::uint32_t dataLength,
                                            const std::filesystem::path& dataDir) {
-    const auto folder = dataDir / "DATA";
+    const auto folder = dataDir / kFolderName;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!std::filesystem::is_directory(folder, error))

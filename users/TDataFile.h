@@ -33,6 +33,8 @@ public:
     static constexpr std::size_t kRecordHeaderSize = kNameSize + 4;
     static constexpr std::size_t kRegistryHeaderSize = 8;
     static constexpr char kRegistryMagic[4] = {'Z', 'R', 'N', '\x1a'};
+    // The registry's and the log's folder inside the data folder.
+    static constexpr const char* kFolderName = "DATA";
 
     struct Record {
         std::string name; // as stored: at most 23 characters, no zero byte

@@ -71,18 +71,24 @@ bool AppendToLog(const std::filesystem::path& path, std::span<const std::uint8_t
 
 // Walks the records of a log image after its magic. A zero user-id word is
 // four bytes of filler. Reading stops at the end or at the first record that
-// is cut short, so a damaged tail is never trusted.
-template <typename Visit> void ForEachRecord(ByteReader& reader, Visit&& visit) {
+// is cut short, so a damaged tail is never trusted. Returns where the last
+// whole record (or filler word) ends.
+template <typename Visit> std::size_t ForEachRecord(ByteReader& reader, Visit&& visit) {
+    std::size_t wholeEnd = reader.Pos();
     while (reader.Remaining() >= 4) {
         const std::uint32_t userId = reader.U32();
-        if (userId == 0)
+        if (userId == 0) {
+            wholeEnd = reader.Pos();
             continue;
+        }
         const std::uint32_t code = reader.U32();
         const std::uint32_t size = reader.U32();
         if (!reader.Ok() || size > reader.Remaining())
-            return;
+            break;
         visit(userId, code, reader.Bytes(size));
+        wholeEnd = reader.Pos();
     }
+    return wholeEnd;
 }
 
 } // namespace
@@ -119,6 +125,29 @@ bool TResultsLogFile::DeleteUser(std::uint32_t userId) {
     if (!found)
         return true;
     return ReplaceFileAtomically(m_logPath, kept.Data());
+}
+
+bool TResultsLogFile::CutTornTail() {
+    const auto image = ReadDataFile(m_logPath);
+    if (!image || image->empty())
+        return false;
+    ByteReader reader(*image);
+    std::size_t wholeEnd = 0;
+    if (HasMagic(reader)) {
+        wholeEnd = ForEachRecord(
+            reader, [](std::uint32_t, std::uint32_t, std::span<const std::uint8_t>) {});
+    } else if (image->size() >= kMagicSize ||
+               std::memcmp(image->data(), kMagic, image->size()) != 0) {
+        return false; // a foreign file is left as it is
+    }
+    // A new log cut inside its magic is emptied: the next record writes it.
+    if (wholeEnd == image->size())
+        return false;
+    // Only the log's own end is cut, in place: the bytes before it are the
+    // ones every reader already trusts.
+    const FileDescriptor fd(::open(m_logPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    return fd.IsOpen() && ::ftruncate(fd.Get(), static_cast<off_t>(wholeEnd)) == 0 &&
+           ::fsync(fd.Get()) == 0;
 }
 
 ExportResult TResultsLogFile::ExportUser(std::uint32_t userId, const Formatter& formatter) {

@@ -57,6 +57,10 @@ public:
     // Removes every record of the user. True when the log holds none of them
     // afterwards; on failure the old log is left exactly as it was.
     bool DeleteUser(std::uint32_t userId);
+    // Cuts off a record that a process killed while appending left half
+    // written at the end, so that the next record starts where readers look
+    // for one. True when something was cut. Meant for start-up.
+    bool CutTornTail();
     // Writes the user's records as text to the export file.
     ExportResult ExportUser(std::uint32_t userId, const Formatter& formatter);
 

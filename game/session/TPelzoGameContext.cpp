@@ -6,11 +6,13 @@
 #include "core/Commands.h"
 #include "core/KeyCodes.h"
 #include "core/TEvent.h"
+#include "core/TeacherNotices.h"
 #include "devices/TExtDevice.h"
 #include "game/movers/TMover.h"
 #include "users/CurrentProfile.h"
 #include "users/TDataFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -36,9 +38,29 @@ TPelzoContext* TPelzoGameContext::Sequence() const noexcept {
 }
 
 void TPelzoGameContext::Append(LogCode code, std::span<const std::uint8_t> data) {
-    if (m_log) {
-        m_log->AppendLog(code, data);
+    if (!m_log || !m_log->Logging() || m_log->CurrentUser() == 0) {
+        return;
     }
+    errno = 0;
+    if (!m_log->AppendLog(code, data)) {
+        ResultsNotSaved(m_log->LogPath());
+    }
+}
+
+void TPelzoGameContext::ResultsNotSaved(const std::filesystem::path& file) {
+    const int error = errno;
+    if (m_resultsLost) {
+        return; // the teacher hears of it once a game
+    }
+    m_resultsLost = true;
+    // The child plays on undisturbed; the main menu tells the teacher when
+    // the game is over.
+    const std::string folder = DataDir().string();
+    std::string diagnostic = "the results of this game could not be saved in " + file.string();
+    if (error != 0) {
+        diagnostic += std::string(": ") + std::strerror(error);
+    }
+    PostTeacherNotice({4, 26, folder}, diagnostic);
 }
 
 void TPelzoGameContext::AppendText(LogCode code, const std::string& text) {
@@ -49,15 +71,22 @@ void TPelzoGameContext::AppendText(LogCode code, const std::string& text) {
 
 void TPelzoGameContext::Enter() {
     m_device = TExtDevice::Start(currentProfile.deviceSettings);
+    const bool keepResults = currentProfile.saveResults != 0 && profileName[0] != '\0';
     m_log = TDataFile::Open(sizeof(TProfileSettings), DataDir());
+    if (!m_log && keepResults) {
+        ResultsNotSaved(DataDir() / "DATA");
+    }
     if (m_log) {
-        if (currentProfile.saveResults != 0 && profileName[0] != '\0') {
+        if (keepResults) {
             m_log->SetLogging(true);
             if (!m_log->Update(profileName, ProfileBytes())) {
                 m_log->Add(profileName, ProfileBytes());
             }
             m_log->SelectUser(profileName);
-            (void)m_log->Save();
+            errno = 0;
+            if (!m_log->Save()) {
+                ResultsNotSaved(m_log->RegistryPath());
+            }
         } else {
             m_log->SetLogging(false);
         }

@@ -9,6 +9,7 @@
 #include "game/session/TPelzoContext.h"
 #include "game/session/TResultsLog.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -36,6 +37,9 @@ public:
 private:
     void Append(LogCode code, std::span<const std::uint8_t> data) override;
     void AppendText(LogCode code, const std::string& text);
+    // A record or the registry could not be written (a full disk): said on
+    // standard error and kept for the main menu, once a game.
+    void ResultsNotSaved(const std::filesystem::path& file);
     // Replaces this context by the next screen; nothing may run after it.
     void ReturnToMenu();
 
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<TDataFile> m_log;
     // The game has ended and waits for the quit it posted.
     bool m_ended{false};
+    bool m_resultsLost{false};
 };
 
 } // namespace pelzo

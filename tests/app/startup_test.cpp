@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace pelzo {
@@ -187,6 +189,88 @@ TEST(Startup, RegisteredProfileNamedByTwoWordsStarts) {
         RunPelzo(fixture, "Anna Maria", "PELZO_SCREENSHOT='" + shot.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+void Put(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    ProgramFixture::WriteBytes(path, bytes);
+}
+
+// A save killed part way left a temporary file and a half record: the next
+// start removes exactly those.
+TEST(Startup, AStartRemovesWhatAKilledSaveLeftBehind) {
+    ProgramFixture fixture;
+    namespace fs = std::filesystem;
+    const std::vector<fs::path> stale = {fixture.Home() / ".config.ini.Ab12Cd",
+                                         fixture.Home() / "tipo1" / ".mela.ese.aaaaaa",
+                                         fixture.Data() / "DATA" / ".USERS.ZRN.XyZ123"};
+    const std::vector<fs::path> kept = {fixture.Home() / "tipo1" / "mela.ese",
+                                        fixture.Home() / ".USERS.ZRN.XyZ12"};
+    for (const auto& path : stale) {
+        Put(path, {1, 2, 3});
+    }
+    for (const auto& path : kept) {
+        Put(path, {4, 5});
+    }
+    const std::vector<std::uint8_t> log = {'D', 'A', 'T', 0x1a, 1, 0, 0, 0, 6,
+                                           0,   0,   0,   1,    0, 0, 0, 7};
+    std::vector<std::uint8_t> torn = log;
+    torn.insert(torn.end(), {1, 0, 0, 0, 6});
+    Put(fixture.Data() / "DATA" / "USERS.DAT", torn);
+
+    const auto shot = fixture.Data() / "shot.png";
+    const RunResult run = RunPelzo(fixture, "", "PELZO_SCREENSHOT='" + shot.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    for (const auto& path : stale) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+    for (const auto& path : kept) {
+        EXPECT_TRUE(fs::exists(path)) << path;
+    }
+    std::ifstream in(fixture.Data() / "DATA" / "USERS.DAT", std::ios::binary);
+    const std::vector<std::uint8_t> now((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+    EXPECT_EQ(now, log);
+    EXPECT_NE(run.errors.find("pelzo: removed 3 temporary file(s) of an interrupted save"),
+              std::string::npos)
+        << run.errors;
+}
+
+// A folder that cannot be made is fatal, naming it; a data folder that
+// cannot be written is said at once, and the program still starts.
+TEST(Startup, FoldersThatCannotBeWrittenAreNamedAtStartUp) {
+    ProgramFixture fixture;
+    const auto blocker = fixture.Data() / "a-file";
+    Put(blocker, {1});
+    const auto shot = fixture.Data() / "shot.png";
+    const std::string screenshot = " PELZO_SCREENSHOT='" + shot.string() + "'";
+    const struct {
+        const char* name;
+        std::string env;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {"user folder", "PELZO_HOME='" + (blocker / "home").string() + "'", 1,
+         "Can't use the user folder: " + (blocker / "home").string()},
+        {"data folder", "PELZO_DATA_DIR='" + (blocker / "data").string() + "'", 0,
+         "pelzo: cannot write in the data folder " + (blocker / "data").string()},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunPelzo(fixture, "", c.env + screenshot);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.name << "\n" << run.errors;
+    }
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(fixture.Home(), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+        const RunResult run = RunPelzo(fixture, "", screenshot);
+        std::filesystem::permissions(fixture.Home(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(
+            run.errors.find("pelzo: cannot write in the user folder " + fixture.Home().string()),
+            std::string::npos)
+            << run.errors;
+    }
 }
 
 } // namespace

@@ -189,6 +189,60 @@ TEST_F(FileAccess, AtomicReplaceKeepsTheOldFileWhenWritingFails) {
     EXPECT_FALSE(ReplaceFileAtomically(m_root / "no" / "such" / "folder.bin", fresh));
 }
 
+TEST(ReplacementTemporaryNames, AreRecognisedExactly) {
+    const struct {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".USERS.ZRN.Ab3xY9", true},   {".fattoria.ese.000000", true},
+        {".testwrit.zzzzzz", true},    {".x.AAAAAA", true},
+        {"USERS.ZRN", false},          {".USERS.ZRN", false},
+        {".USERS.ZRN.Ab3xY", false},   // five characters
+        {".USERS.ZRN.Ab3xY9z", false}, // seven
+        {".USERS.ZRN.Ab-xY9", false},  // not a letter or digit
+        {"USERS.ZRN.Ab3xY9", false},   // no leading dot
+        {"..AAAAAA", false},           // no target name
+        {"...AAAAAA", false},          {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsReplacementTemporaryName(c.name), c.temporary) << c.name;
+    }
+}
+
+// The name a replacement really gives its temporary file is one the sweep
+// recognises; the sweep takes such files only, in the one folder.
+TEST_F(FileAccess, StaleTemporaryFilesAreSweptAndNothingElse) {
+    fs::create_directories(m_user);
+    std::string seen;
+    EXPECT_FALSE(ReplaceFileAtomically(m_user / "lista.lst", [&seen](std::FILE* f) {
+        std::error_code ec;
+        seen = fs::read_symlink("/proc/self/fd/" + std::to_string(::fileno(f)), ec)
+                   .filename()
+                   .string();
+        return false;
+    }));
+    EXPECT_TRUE(IsReplacementTemporaryName(seen)) << seen;
+
+    WriteFile(m_user / ".lista.lst.Q1w2E3", "left by a kill");
+    WriteFile(m_user / ".testwrit.a1b2c3", "");
+    WriteFile(m_user / "lista.lst", "kept");
+    WriteFile(m_user / ".nascosto", "kept");
+    WriteFile(m_user / ".lista.lst.Q1w2E", "kept");
+    WriteFile(m_user / "sub" / ".deeper.ese.A1B2C3", "kept: not this folder");
+    fs::create_directory(m_user / ".cartella.ABCDEF");
+    fs::create_symlink(m_user / "lista.lst", m_user / ".link.lst.ABCDEF");
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(m_user), 2u);
+    EXPECT_FALSE(fs::exists(m_user / ".lista.lst.Q1w2E3"));
+    EXPECT_FALSE(fs::exists(m_user / ".testwrit.a1b2c3"));
+    for (const char* kept : {"lista.lst", ".nascosto", ".lista.lst.Q1w2E", "sub/.deeper.ese.A1B2C3",
+                             ".cartella.ABCDEF", ".link.lst.ABCDEF"}) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(m_user / kept))) << kept;
+    }
+    EXPECT_EQ(ReadFile(m_user / "lista.lst"), "kept");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(m_root / "missing"), 0u);
+}
+
 TEST_F(FileAccess, CurrentDirIsAStoredPathWithATrailingSeparator) {
     const fs::path old = fs::current_path();
     ASSERT_TRUE(EnterUserDir());

@@ -10,16 +10,19 @@
 #include "core/TClock.h"
 #include "core/TEvent.h"
 #include "core/TTimeSource.h"
+#include "core/TeacherNotices.h"
 #include "graphics/TScreen.h"
 #include "users/CurrentProfile.h"
 #include "users/TDataFile.h"
 
 #include "GameFolders.h"
 #include "PostedCommands.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,19 @@ protected:
         TPelzoGameContext* raw = game.get();
         SetInner(root, std::move(game));
         return *raw;
+    }
+    // A list of one helicopter exercise of three objects, played by Anna,
+    // whose results are saved.
+    TSequenceServices OneExerciseSavedForAnna() {
+        WriteFile(m_user / "tipo1" / "mela.ese", "img\\a.png\r\nimg\\b.png\r\nimg\\c.png\r\n");
+        WriteFile(m_user / "liste" / "l.lst", "tipo1\\mela\r\n");
+        currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
+        std::strcpy(currentProfile.activityList, "l");
+        currentProfile.saveResults = 1;
+        std::strcpy(profileName, "Anna");
+        TSequenceServices services;
+        services.makeMover = MakeMover;
+        return services;
     }
     static TEvent Key(int sym, std::uint32_t modifiers = 0) {
         TEvent e;
@@ -129,14 +145,7 @@ TEST_F(GameContext, CtrlPPrintsTheScreenThroughTheHostLibrary) {
 }
 
 TEST_F(GameContext, GameStartLogsHeaderRecordsAndConfirmedLeavingLogsTheEnd) {
-    WriteFile(m_user / "tipo1" / "mela.ese", "img\\a.png\r\nimg\\b.png\r\nimg\\c.png\r\n");
-    WriteFile(m_user / "liste" / "l.lst", "tipo1\\mela\r\n");
-    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-    std::strcpy(currentProfile.activityList, "l");
-    currentProfile.saveResults = 1;
-    std::strcpy(profileName, "Anna");
-    TSequenceServices services;
-    services.makeMover = MakeMover;
+    const TSequenceServices services = OneExerciseSavedForAnna();
     TPelzoGameContext& game = StartGame(services);
     EnterContext(root);
     ASSERT_NE(game.Sequence(), nullptr);
@@ -164,6 +173,50 @@ TEST_F(GameContext, GameStartLogsHeaderRecordsAndConfirmedLeavingLogsTheEnd) {
     EXPECT_EQ(LogRecords("Anna", codes).back().size(), 0u);
     EXPECT_EQ(codes, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 0}));
     LeaveAll(root);
+}
+
+// A disk that is full from the start, or fills during the game: the child
+// plays on, one line goes to standard error and one notice waits for the
+// main menu, naming the data folder.
+TEST_F(GameContext, ResultsThatCannotBeSavedAreToldOnceAfterTheGame) {
+    const TSequenceServices services = OneExerciseSavedForAnna();
+    enum class Full { Never, FromTheStart, DuringTheGame };
+    for (const Full full : {Full::Never, Full::FromTheStart, Full::DuringTheGame}) {
+        SCOPED_TRACE(static_cast<int>(full));
+        (void)TakeTeacherNotices();
+        std::optional<test::FileSizeLimit> limit;
+        if (full == Full::FromTheStart) {
+            limit.emplace(0);
+        }
+        testing::internal::CaptureStderr();
+        TPelzoGameContext& game = StartGame(services);
+        EnterContext(root);
+        ASSERT_NE(game.Sequence(), nullptr);
+        EXPECT_NE(game.Sequence()->Mover(), nullptr); // the child plays
+        if (full == Full::DuringTheGame) {
+            EXPECT_TRUE(TakeTeacherNotices().empty());
+            limit.emplace(0);
+        }
+        game.exitConfirmed = 1;
+        TEvent e;
+        game.HandleEvent(e); // the game is replaced: `game` is gone
+        limit.reset();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(dynamic_cast<TMenuStandIn*>(root.Inner()), nullptr);
+        LeaveAll(root);
+
+        const std::vector<TeacherNotice> notices = TakeTeacherNotices();
+        const std::string line = "pelzo: the results of this game could not be saved in ";
+        if (full == Full::Never) {
+            EXPECT_TRUE(notices.empty());
+            EXPECT_EQ(errors.find(line), std::string::npos) << errors;
+            continue;
+        }
+        EXPECT_EQ(notices, (std::vector<TeacherNotice>{{4, 26, DataDir().string()}}));
+        ASSERT_NE(errors.find(line), std::string::npos) << errors;
+        EXPECT_EQ(errors.find(line, errors.find(line) + 1), std::string::npos) << errors;
+        EXPECT_NE(errors.find("File too large"), std::string::npos) << errors;
+    }
 }
 
 TEST_F(GameContext, WithoutSavingResultsNothingIsLogged) {

@@ -4,6 +4,7 @@
 
 #include "authoring/ExerciseFiles.h"
 #include "base/FileAccess.h"
+#include "core/TeacherNotices.h"
 #include "game/session/TPelzoContext.h"
 #include "game/session/TPelzoGameContext.h"
 #include "gui/TCheckBoxes.h"
@@ -11,6 +12,7 @@
 #include "gui/TMessageDialog.h"
 #include "gui/TQueryDialog.h"
 #include "gui/TTextButton.h"
+#include "menus/NoticeMessages.h"
 #include "menus/TMainDialog.h"
 #include "menus/TMainMenuContext.h"
 #include "menus/TProjectContext.h"
@@ -357,6 +359,56 @@ TEST_F(MainMenu, AGameThatFoundNoExerciseIsReportedOnce) {
     Start(std::make_unique<TMainMenuContext>());
     (void)Turns(4);
     EXPECT_NE(dynamic_cast<TMainDialog*>(Top()), nullptr);
+}
+
+// Failures nobody could be told of when they happened wait for the menu:
+// each is shown as its own message, the newest on top, naming the folder.
+TEST_F(MainMenu, WaitingNoticesAreShownStackedNamingTheFolder) {
+    testing::internal::CaptureStderr();
+    PostTeacherNotice({4, 26, "/home/maestra/.local/share/pelzo"}, "disk full");
+    PostTeacherNotice({4, 27, "/media/chiavetta/pelzo"}, "read-only");
+    PostTeacherNotice({4, 27, "/media/chiavetta/pelzo"}, "read-only"); // told once
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pelzo: disk full\npelzo: read-only\npelzo: read-only\n");
+    Start(std::make_unique<TMainMenuContext>());
+    (void)Turns(4);
+    EXPECT_TRUE(Shows(Top(), GetText(4, 27)));
+    EXPECT_TRUE(Shows(Top(), "/media/chiavetta/pelzo"));
+    Press(SDLK_RETURN);
+    EXPECT_TRUE(Shows(Top(), GetText(4, 26)));
+    EXPECT_TRUE(Shows(Top(), "/home/maestra/.local/share/pelzo"));
+    Press(SDLK_RETURN);
+    EXPECT_NE(dynamic_cast<TMainDialog*>(Top()), nullptr);
+    EXPECT_TRUE(TakeTeacherNotices().empty());
+}
+
+TEST_F(MainMenu, TheTitleScreenShowsANoticeOfStartUp) {
+    testing::internal::CaptureStderr();
+    PostTeacherNotice({4, 28, "/srv/classe"}, "read-only");
+    (void)testing::internal::GetCapturedStderr();
+    Start(std::make_unique<TProjectContext>());
+    (void)Turns(4);
+    EXPECT_TRUE(Shows(Top(), GetText(4, 28)));
+    Press(SDLK_RETURN);
+    EXPECT_EQ(dynamic_cast<TMessageDialog*>(Top()), nullptr);
+    EXPECT_NE(Screen<TProjectContext>(), nullptr);
+}
+
+TEST(FolderForMessage, LongNamesKeepTheirStartAndEnd) {
+    const struct {
+        std::string path;
+        std::size_t max;
+        std::string shown;
+    } cases[] = {
+        {"/home/anna/pelzo", 60, "/home/anna/pelzo"},
+        {"/a/very/long/folder/name/data", 20, "/a/ve...er/name/data"},
+        {"/casa/caff\xc3\xa8", 60, "/casa/caff\xe8"}, // shown in ISO 8859-1
+        {"abcdef", 5, "abcdef"},                      // too short a limit to cut
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FolderForMessage(c.path, c.max), c.shown) << c.path;
+        EXPECT_LE(FolderForMessage(c.path, c.max).size(), std::max(c.max, c.path.size()));
+    }
 }
 
 } // namespace

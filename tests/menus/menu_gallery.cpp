@@ -11,10 +11,12 @@
 #include "base/TStringTable.h"
 #include "core/Scale.h"
 #include "core/TContext.h"
+#include "core/TeacherNotices.h"
 #include "graphics/TFont.h"
 #include "graphics/TScreen.h"
 #include "gui/TDialog.h"
 #include "gui/TStaticText.h"
+#include "menus/NoticeMessages.h"
 #include "menus/TMainMenuContext.h"
 #include "menus/TOptionsDialog.h"
 #include "menus/TProjectContext.h"
@@ -108,6 +110,16 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
         }
         SetInner(root, std::make_unique<TMainMenuContext>(TMenuServices{}, LastProfile::Keep));
         ok = Save(*screen, folder, p + "main-lists.png") && ok;
+
+        // A notice that waited for the menu (here: a full disk in the game).
+        PostTeacherNotice(
+            {4, 26, (ShippedDir() / "a" / "rather" / "deep" / "data" / "folder").string()},
+            "the results of this game could not be saved (gallery)");
+        auto* lists = static_cast<TMenuContext*>(root.Inner());
+        if (auto* top = dynamic_cast<TDialog*>(lists->TopDialog())) {
+            ShowTeacherNotices(*top);
+        }
+        ok = Save(*screen, folder, p + "notice.png") && ok;
 
         std::uint32_t types[6];
         int counts[6];
