@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -175,6 +178,54 @@ TEST_F(GameContext, GameStartLogsHeaderRecordsAndConfirmedLeavingLogsTheEnd) {
     LeaveAll(root);
 }
 
+// Standard error while it lives goes into a pipe, which a limit on file
+// sizes does not touch (gtest's own capture writes a file).
+class StderrThroughPipe final {
+public:
+    StderrThroughPipe() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        if (::pipe(m_pipe) == 0) {
+            ::dup2(m_pipe[1], STDERR_FILENO);
+        }
+    }
+    ~StderrThroughPipe() {
+        Restore();
+        if (m_pipe[0] >= 0) {
+            ::close(m_pipe[0]);
+        }
+    }
+    StderrThroughPipe(const StderrThroughPipe&) = delete;
+    StderrThroughPipe& operator=(const StderrThroughPipe&) = delete;
+
+    // What was written (a few lines: far less than a pipe holds).
+    std::string Take() {
+        Restore();
+        std::string text;
+        char chunk[256];
+        ssize_t n = 0;
+        while ((n = ::read(m_pipe[0], chunk, sizeof chunk)) > 0) {
+            text.append(chunk, static_cast<std::size_t>(n));
+        }
+        return text;
+    }
+
+private:
+    void Restore() {
+        if (m_saved < 0) {
+            return;
+        }
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        ::close(m_pipe[1]);
+        m_saved = -1;
+    }
+
+    int m_saved = -1;
+    int m_pipe[2] = {-1, -1};
+};
+
 // A disk that is full from the start, or fills during the game: the child
 // plays on, one line goes to standard error and one notice waits for the
 // main menu, naming the data folder.
@@ -188,7 +239,7 @@ TEST_F(GameContext, ResultsThatCannotBeSavedAreToldOnceAfterTheGame) {
         if (full == Full::FromTheStart) {
             limit.emplace(0);
         }
-        testing::internal::CaptureStderr();
+        StderrThroughPipe captured;
         TPelzoGameContext& game = StartGame(services);
         EnterContext(root);
         ASSERT_NE(game.Sequence(), nullptr);
@@ -201,7 +252,7 @@ TEST_F(GameContext, ResultsThatCannotBeSavedAreToldOnceAfterTheGame) {
         TEvent e;
         game.HandleEvent(e); // the game is replaced: `game` is gone
         limit.reset();
-        const std::string errors = testing::internal::GetCapturedStderr();
+        const std::string errors = captured.Take();
         EXPECT_NE(dynamic_cast<TMenuStandIn*>(root.Inner()), nullptr);
         LeaveAll(root);
 

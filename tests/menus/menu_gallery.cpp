@@ -115,8 +115,8 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
         PostTeacherNotice(
             {4, 26, (ShippedDir() / "a" / "rather" / "deep" / "data" / "folder").string()},
             "the results of this game could not be saved (gallery)");
-        auto* lists = static_cast<TMenuContext*>(root.Inner());
-        if (auto* top = dynamic_cast<TDialog*>(lists->TopDialog())) {
+        auto* menuOfLists = static_cast<TMenuContext*>(root.Inner());
+        if (auto* top = dynamic_cast<TDialog*>(menuOfLists->TopDialog())) {
             ShowTeacherNotices(*top);
         }
         ok = Save(*screen, folder, p + "notice.png") && ok;
