@@ -1,4 +1,4 @@
-// A helicopter list and shipped UFO, elevator and magnet exercises played to
+// A helicopter list and shipped exercises of the other carriers played to
 // their end through the real main loop by a child with switches only: the
 // keyboard stands in as the switch interface (Space and Enter are its
 // switches), the device steps the scan marker by itself with one switch and
@@ -6,6 +6,8 @@
 // marker shows.
 
 #include "core/Commands.h"
+#include "game/carriers/wizard/TMagoMover.h"
+#include "game/carriers/wizard/WizardRules.h"
 #include "game/movers/MoverRules.h"
 
 #include "LittleManPlan.h"
@@ -90,6 +92,32 @@ protected:
         }
         FAIL() << "the marker never showed command " << command;
     }
+    // The wizard's marker stands on his own three moves (right, cast,
+    // left): waits for `position`, then selects it and lets it play out.
+    void TakeWizardMove(int position) {
+        const SwitchSetup& setup = GetParam();
+        for (int steps = 0; steps < 12; ++steps) {
+            const TMover* m = Mover();
+            ASSERT_NE(m, nullptr);
+            if (m->scanPosition == position) {
+                const int played = Played();
+                Press(setup.select);
+                ASSERT_TRUE(RunUntil([this, played] {
+                    const TMover* now = Mover();
+                    return Played() != played ||
+                           (now != nullptr && now->state == MoverState::Waiting && Settled());
+                }));
+                return;
+            }
+            if (setup.step != 0) {
+                Press(setup.step);
+            } else {
+                const int before = m->scanPosition;
+                ASSERT_TRUE(RunUntil([m, before] { return m->scanPosition != before; }, 200));
+            }
+        }
+        FAIL() << "the marker never stood on the wizard's move " << position;
+    }
 };
 
 TEST_P(SwitchPlay, SwitchesAloneSolveAWholeHelicopterList) {
@@ -135,6 +163,40 @@ TEST_P(SwitchPlay, SwitchesAloneSolveTheLittleMansShippedExercise) {
     ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
     EXPECT_EQ(ExerciseRecords("Carla"),
               (std::vector<std::pair<std::uint32_t, std::int32_t>>{{4, 4}, {5, 3}, {6, 0}}));
+}
+
+TEST_P(SwitchPlay, SwitchesAloneCastTheWizardsSpellsOnAShippedExercise) {
+    if (!UseBuiltProgram()) {
+        GTEST_SKIP() << "no built program folder";
+    }
+    WriteFile(m_user / "liste" / "mago.lst", "tipo6\\frutta\r\n");
+    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
+    std::strcpy(currentProfile.activityList, "mago");
+    currentProfile.saveResults = 1;
+    std::strcpy(profileName, "Carla");
+    UseSwitches();
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
+    const auto wizard = [this] { return dynamic_cast<const TMagoMover*>(Mover()); };
+    const TMagoMover* first = wizard();
+    ASSERT_NE(first, nullptr);
+    const int odd = first->OddPlace();
+    const int count = Objects();
+    const int played = Played();
+    // A spell on every picture but the odd one, walking there by switch.
+    for (int p = 0; p < count && Played() == played; ++p) {
+        if (p == odd) {
+            continue;
+        }
+        for (const TMagoMover* here = wizard();
+             Played() == played && here != nullptr && here->place != p; here = wizard()) {
+            ASSERT_NO_FATAL_FAILURE(TakeWizardMove(here->place < p ? 0 : 2));
+        }
+        ASSERT_NO_FATAL_FAILURE(TakeWizardMove(1));
+    }
+    ASSERT_TRUE(RunUntil([this] { return GameOver(); }));
+    EXPECT_EQ(ExerciseRecords("Carla"),
+              (std::vector<std::pair<std::uint32_t, std::int32_t>>{{4, 5}, {5, count}, {6, 0}}));
 }
 
 class DeviceMissing : public test::LoopGame {};
