@@ -250,13 +250,17 @@ void TMover::HandleRawInput(const TEvent& event) {
     if (m_input != InputMode::Scanning || event.ChannelPressed(0)) {
         return;
     }
+    StepScanMarker(event, kScanPositions);
+}
+
+void TMover::StepScanMarker(const TEvent& event, int positions) {
     if (scanFresh) {
         PlaceScanMarker();
         scanFresh = false;
     }
     if ((state == MoverState::Waiting || state == MoverState::AtObject) &&
         event.ChannelPressed(1)) {
-        scanPosition = (scanPosition + 1) % kScanPositions;
+        scanPosition = (scanPosition + 1) % positions;
         PlaceScanMarker();
     }
 }

@@ -205,6 +205,9 @@ protected:
     // Turns keys and switches into mover commands (posted) and steps the
     // scan marker; a carrier with other moves overrides it.
     virtual void HandleRawInput(const TEvent& event);
+    // The step switch (channel 1) moves the scan marker on among `positions`
+    // while the mover waits; the first event of a scan places the marker.
+    void StepScanMarker(const TEvent& event, int positions);
 
 private:
     // StepCarrier with the actor's step clock, null without an actor.

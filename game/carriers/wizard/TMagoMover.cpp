@@ -188,15 +188,7 @@ void TMagoMover::HandleRawInput(const TEvent& event) {
         scanPosition = 0;
         return;
     }
-    if (scanFresh) {
-        PlaceScanMarker();
-        scanFresh = false;
-    }
-    if ((state == MoverState::Waiting || state == MoverState::AtObject) &&
-        event.ChannelPressed(1)) {
-        scanPosition = (scanPosition + 1) % kWizardScanPositions;
-        PlaceScanMarker();
-    }
+    StepScanMarker(event, kWizardScanPositions);
 }
 
 void TMagoMover::PlaceScanMarker() {
