@@ -81,8 +81,9 @@ TIniFile::Parsed TIniFile::Parse(std::string_view text) {
     return {LineKind::Entry, Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
 }
 
-std::optional<TIniFile::SectionSpan> TIniFile::FindSection(std::string_view section) const {
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+std::optional<TIniFile::SectionSpan> TIniFile::FindSection(std::string_view section,
+                                                           std::size_t from) const {
+    for (std::size_t i = from; i < m_lines.size(); ++i) {
         const Parsed header = Parse(m_lines[i].text);
         if (header.kind != LineKind::Section || !SameName(header.name, section)) {
             continue;
@@ -170,14 +171,24 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
 }
 
 bool TIniFile::RemoveKey(std::string_view section, std::string_view key) {
-    const auto span = FindSection(section);
-    if (!span) {
-        return false;
+    // Sections are visited from the last to the first, so that erasing lines
+    // keeps the spans still to visit.
+    std::vector<SectionSpan> spans;
+    for (auto span = FindSection(section); span; span = FindSection(section, span->end)) {
+        spans.push_back(*span);
     }
+    bool removed = false;
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+        removed = RemoveKeyFromSection(*span, key) || removed;
+    }
+    return removed;
+}
+
+bool TIniFile::RemoveKeyFromSection(SectionSpan span, std::string_view key) {
     bool removed = false;
     bool entriesLeft = false;
     // From the back, so that erasing a line keeps the indices still to visit.
-    for (std::size_t i = span->end; i-- > span->header + 1;) {
+    for (std::size_t i = span.end; i-- > span.header + 1;) {
         const Parsed line = Parse(m_lines[i].text);
         if (line.kind == LineKind::Entry && SameName(line.name, key)) {
             m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i));
@@ -187,7 +198,7 @@ bool TIniFile::RemoveKey(std::string_view section, std::string_view key) {
         }
     }
     if (removed && !entriesLeft) {
-        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(span->header));
+        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(span.header));
     }
     return removed;
 }

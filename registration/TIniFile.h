@@ -31,10 +31,11 @@ public:
     // nothing for a key or value this file cannot hold (see CanHoldKey).
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Removes every entry of the key from the section. When that leaves the
-    // section without entries its header goes too, so the section is
-    // absent; its comments and blank lines stay. Returns whether the text
-    // changed.
+    // Removes every entry of the key from every section of that name (a
+    // hand-edited file may repeat a section, and a key removed from the
+    // first would otherwise read back from the next). A section left without
+    // entries loses its header too; its comments and blank lines stay.
+    // Returns whether the text changed.
     bool RemoveKey(std::string_view section, std::string_view key);
 
     // A key written as a line must read back as the same key: no "=", no
@@ -63,7 +64,10 @@ private:
     };
 
     [[nodiscard]] static Parsed Parse(std::string_view text);
-    [[nodiscard]] std::optional<SectionSpan> FindSection(std::string_view section) const;
+    // The first section of that name whose header is at or after line from.
+    [[nodiscard]] std::optional<SectionSpan> FindSection(std::string_view section,
+                                                         std::size_t from = 0) const;
+    bool RemoveKeyFromSection(SectionSpan span, std::string_view key);
     [[nodiscard]] std::string NewLineEnding() const;
     void InsertLine(std::size_t index, std::string text);
 

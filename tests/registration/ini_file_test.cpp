@@ -85,5 +85,13 @@ TEST(TIniFileTest, WriteReplacesTheFirstEntryAndRemoveTakesEveryOne) {
     EXPECT_EQ(file.Text(), "[S]\nx=1\n");
 }
 
+// A repeated section must not hand back the key just removed from the first.
+TEST(TIniFileTest, RemoveTakesTheKeyFromEveryRepeatedSection) {
+    TIniFile file = TIniFile::FromText("[esegui]\npelzo=/r\r\n[Esegui]\nother=1\n PELZO =2\n");
+    EXPECT_TRUE(file.RemoveKey("esegui", "pelzo"));
+    EXPECT_EQ(file.ReadString("esegui", "pelzo", "gone"), "gone");
+    EXPECT_EQ(file.Text(), "[Esegui]\nother=1\n");
+}
+
 } // namespace
 } // namespace pelzo
