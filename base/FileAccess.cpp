@@ -251,6 +251,16 @@ fs::path PathForWrite(std::string_view stored) {
     return target;
 }
 
+fs::path WriteDestination(std::string_view stored) {
+    const fs::path native = NativePath(stored);
+    if (native.is_absolute()) {
+        return native;
+    }
+    std::error_code ec;
+    const fs::path home = fs::absolute(UserDirName(), ec);
+    return (ec ? UserDirName() : home) / native;
+}
+
 FilePtr OpenForRead(std::string_view stored, const char* mode) {
     const std::optional<fs::path> path = FindForRead(stored);
     if (!path) {

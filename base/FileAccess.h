@@ -68,6 +68,9 @@ bool EnterUserDir();
 // Where a stored path is written: absolute as it is, relative in the user
 // folder. Parent folders under the user folder are created.
 [[nodiscard]] fs::path PathForWrite(std::string_view stored);
+// The full path PathForWrite would give, for telling the user which file
+// could not be written; nothing is created.
+[[nodiscard]] fs::path WriteDestination(std::string_view stored);
 
 // Opens for reading (FindForRead) or writing (PathForWrite) with an fopen mode.
 // Reading opens plain files only (no folder, pipe or device): null otherwise.

@@ -88,8 +88,8 @@ bool TStringList::SaveLines(std::string_view storedPath) const {
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     if (!SaveFileAtomically(storedPath, {bytes, text.size()})) {
-        std::fprintf(stderr, "Impossibile creare il file %.*s\n",
-                     static_cast<int>(storedPath.size()), storedPath.data());
+        std::fprintf(stderr, "pelzo: could not write the file %s\n",
+                     WriteDestination(storedPath).c_str());
         return false;
     }
     return true;

@@ -18,8 +18,9 @@ void ShowNote(TDialog& owner, int group, int index) {
 }
 
 void ReportNotWritten(TDialog& owner, std::string_view storedPath) {
-    // The path as this system writes it, so the teacher can find the folder.
-    const std::string shown = Utf8ToLatin1(NativePath(storedPath).string());
+    // The full path as this system writes it, so the teacher can tell where
+    // the file was meant to go.
+    const std::string shown = Utf8ToLatin1(WriteDestination(storedPath).string());
     ShowMessage(owner, GetText(0, 10), std::string(GetText(14, 40)) + " " + shown);
 }
 
@@ -47,6 +48,13 @@ std::optional<std::string> FileNameFromTyped(std::string_view latin1) {
     if (latin1.size() > static_cast<std::size_t>(kMaxEditorName)) {
         return std::nullopt;
     }
+    // Blanks at either end cannot be seen in a list of names, so they are
+    // left out; a name of blanks alone is no name.
+    const std::size_t first = latin1.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    latin1 = latin1.substr(first, latin1.find_last_not_of(' ') - first + 1);
     // Latin-1's second block of control characters is no more a name than
     // the first.
     const bool control = std::any_of(latin1.begin(), latin1.end(), [](char c) {
@@ -62,7 +70,7 @@ std::optional<std::string> FileNameFromTyped(std::string_view latin1) {
 
 void AskName(TDialog& owner, std::string_view prompt, char* buffer) {
     owner.OpenSubDialog(std::make_unique<TGetNameDialog>(ScaleLen(320), ScaleLen(240), prompt,
-                                                         buffer, kMaxEditorName, 0));
+                                                         buffer, kMaxEditorName, 0, csFileName));
 }
 
 void SetEnabled(TView* view, bool on) {

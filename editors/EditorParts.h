@@ -41,8 +41,9 @@ void ReportSaveResult(TDialog& owner, SaveResult result, std::string_view stored
                       int wrongCountText);
 
 // The file-system name (UTF-8) of a name typed in the program's 8-bit texts,
-// when it is a plain file name (authoring's IsPlainName) of at most 40
-// characters with no control character; nullopt otherwise.
+// blanks at its ends left out, when it is a plain file name (authoring's
+// IsPlainName) of at most 40 characters with no control character; nullopt
+// otherwise. Blanks, accents and signs such as "-" are fine.
 [[nodiscard]] std::optional<std::string> FileNameFromTyped(std::string_view latin1);
 
 // A name question with `prompt` that fills `buffer` (kMaxEditorName + 1

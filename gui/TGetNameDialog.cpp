@@ -11,7 +11,7 @@
 namespace pelzo {
 
 TGetNameDialog::TGetNameDialog(int cx, int cy, std::string_view prompt, char* text, int maxLength,
-                               std::uint32_t opts)
+                               std::uint32_t opts, int charset)
     : TDialog(100, 100, 200, 200, opts), m_buffer(text) {
     const StandardDialogLayout l(font);
     const int h = PlainTextWidth(font, prompt) + 7 * l.m;
@@ -21,7 +21,7 @@ TGetNameDialog::TGetNameDialog(int cx, int cy, std::string_view prompt, char* te
     l.Text(*this, prompt, 2 * l.m, 2 * l.m, -5 * l.m, l.s + 3 * l.m);
     const Rect field = RelativeRect(2 * l.m, l.s + 7 * l.m / 2, -2 * l.m, -l.s - 11 * l.m / 2);
     m_field = Insert(std::make_unique<TInputLine>(field.x1, field.y1, field.x2, field.y2, 0,
-                                                  m_buffer, maxLength, csName));
+                                                  m_buffer, maxLength, charset));
     const char* caption = GetText(0, 6);
     const int e = PlainTextWidth(font, caption);
     const Rect ok = RelativeRect((h - e) / 2 - l.m, -l.s - 4 * l.m, l.m + (h + e) / 2, -2 * l.m);

@@ -26,6 +26,7 @@ enum CharsetFlags : std::int32_t {
     csName = 0xF,         // letters, digits, underscore
     csProfileName = 0x17, // letters, digits, space
     csPath = 0xBF,        // all but apostrophe, back quote and "-"
+    csFileName = 0xBBF,   // every accepted character, kept as typed
 };
 
 enum InputLineOptions : std::uint32_t {

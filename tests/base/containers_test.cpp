@@ -235,15 +235,14 @@ TEST_F(LinesTest, SaveLinesWritesCrLfLinesThatLoadBack) {
     EXPECT_EQ(Texts(again), (std::vector<std::string>{"one", "", "two", "tipo1\\cane.ex"}));
 }
 
-TEST_F(LinesTest, SaveLinesReportsAFolderItCannotWrite) {
+TEST_F(LinesTest, SaveLinesNamesTheFullPathItCouldNotWrite) {
     TStringList list;
     list.AppendText("x");
     WriteFile(m_user / "afile", "not a folder");
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(list.SaveLines("afile\\x.lst"));
-    EXPECT_NE(
-        ::testing::internal::GetCapturedStderr().find("Impossibile creare il file afile\\x.lst"),
-        std::string::npos);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "pelzo: could not write the file " + (m_user / "afile" / "x.lst").string() + "\n");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The activity-list editor, the exercise-type choice and the exercise list,
 // driven by scripted events through a user folder with a few exercises.
 
+#include "authoring/TActivityList.h"
+#include "authoring/TExercise.h"
 #include "core/Commands.h"
 #include "editors/TActListDialog.h"
 #include "editors/TExerListDialog.h"
@@ -72,6 +74,32 @@ TEST_F(ActListTest, ANewListIsMadeFromChosenExercisesAndSavedUnderItsName) {
     EXPECT_EQ(Top(), nullptr);
     EXPECT_EQ(m_listName, "giochi");
     EXPECT_EQ(ReadUserFile("liste/giochi.lst"), "tipo2\\mare\r\ntipo6\\frutta\r\n");
+}
+
+TEST_F(ActListTest, NamesWithBlanksAndAccentsAreListedSavedReopenedAndPlayed) {
+    WriteUserFile("tipo2/mela rossa.ese", "a\r\nb\r\nc\r\n");
+    Open();
+    AddExercise(2, 3); // tipo2: bosco, mare, mela rossa
+    Command(cmSaveFile);
+    AnswerName("giochi d'autunno \xE8");
+    ASSERT_EQ(Top(), nullptr);
+    const std::string listName = "giochi d'autunno \xC3\xA8";
+    EXPECT_EQ(m_listName, listName);
+    EXPECT_EQ(ReadUserFile("liste/" + listName + ".lst"), "tipo2\\mela rossa\r\n");
+
+    auto* reopened = Open();
+    EXPECT_EQ(TopTexts().front(), std::string(GetText(14, 30)) + ": giochi d'autunno \xE8");
+    EXPECT_EQ(reopened->Lines(), (Lines{"tipo2\\mela rossa"}));
+    Menu().PopDialog();
+
+    // The game reads the stored line back into the exercise it names.
+    const auto list = TActivityList::Load(listName);
+    ASSERT_TRUE(list);
+    const auto entry = list->Entry(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->type, 2);
+    EXPECT_EQ(entry->name, "mela rossa");
+    EXPECT_TRUE(TExercise::LoadForGame(entry->type, list->ExercisePath(0)));
 }
 
 TEST_F(ActListTest, AReopenedListIsChangedAndSavedUnderItsNameWithoutAQuestion) {
@@ -168,7 +196,9 @@ TEST_F(ActListTest, AListThatCannotBeWrittenStaysInTheEditor) {
     AddExercise(6, 1);
     Command(cmSaveFile);
     AnswerName("giochi");
-    ExpectMessage(GetText(0, 10), std::string(GetText(14, 40)) + " liste/giochi.lst");
+    // The full path, so the teacher can tell where the file was meant to go.
+    ExpectMessage(GetText(0, 10), std::string(GetText(14, 40)) + " " +
+                                      (UserFolder() / "liste" / "giochi.lst").string());
     EXPECT_EQ(Top(), dialog);
     EXPECT_EQ(dialog->Lines(), (Lines{"tipo6\\frutta"}));
     EXPECT_TRUE(m_listName.empty());

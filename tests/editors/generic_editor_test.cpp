@@ -100,7 +100,7 @@ TEST_F(GenericEditorTest, AFolderThatCannotBeWrittenIsReportedAndTheEditorKeepsI
     AddPictures({"a.png", "b.png", "c.png"});
     Press(cmSaveFile);
     GiveName("calamita");
-    ExpectNote("This file could not be saved: tipo4/calamita.ese");
+    ExpectNote("This file could not be saved: " + ExerciseFile(4, "calamita").string());
     EXPECT_EQ(Top(), editor);
     EXPECT_EQ(editor->Pictures().ObjectCount(), 3);
     EXPECT_TRUE(name.empty());
@@ -132,13 +132,16 @@ TEST_F(GenericEditorTest, WrongCountsAndEmptyNamesWriteNothing) {
     EXPECT_EQ(Top(), editor);
     EXPECT_FALSE(std::filesystem::exists(UserFolder() / "tipo6"));
 
-    // Only letters, digits and "_" can be typed: a path typed as a name
-    // stays a name inside the exercise folder.
+    // A path typed as a name is refused and the name asked again; blanks
+    // and accents make a fine name.
     Press(cmSaveFile);
     GiveName("../a/b.c");
+    ExpectNote(GetText(14, 42));
+    GiveName("mela rossa \xE8");
     EXPECT_EQ(Top(), nullptr);
-    EXPECT_EQ(name, "abc");
-    EXPECT_TRUE(std::filesystem::exists(ExerciseFile(6, "abc")));
+    EXPECT_EQ(name, "mela rossa \xC3\xA8");
+    EXPECT_TRUE(std::filesystem::exists(ExerciseFile(6, "mela rossa \xC3\xA8")));
+    EXPECT_FALSE(std::filesystem::exists(UserFolder() / "a"));
 }
 
 TEST_F(GenericEditorTest, AChooserClosedWithoutAChoiceAddsNothing) {

@@ -174,40 +174,42 @@ TEST_F(HelicopterEditorTest, ASaveThatFailsIsToldAndTheEditorKeepsItsData) {
     EXPECT_EQ(ExerciseText("heli"), Lines(Pictures() / "cat.png", 5));
 }
 
-TEST_F(HelicopterEditorTest, NamesThatWouldLeaveTheExerciseFolderCannotBeTyped) {
-    // The name question takes letters, digits and "_" only: a separator or
-    // a dot never reaches the file name.
-    struct Case {
-        std::string typed, saved;
-    };
-    for (const Case& c : {Case{"a/b", "ab"}, Case{"..\\x", "x"}, Case{"..", ""}}) {
-        SCOPED_TRACE(c.typed);
+TEST_F(HelicopterEditorTest, NamesThatWouldLeaveTheExerciseFolderAreRefusedAndAskedAgain) {
+    for (const std::string typed : {"a/b", "..\\x", "..", "   ", "x/../.."}) {
+        SCOPED_TRACE(typed);
         m_name.clear();
         m_editor = Open();
         ChoosePicture({}, "cat.png");
         PressSave();
-        AnswerName(c.typed);
-        if (c.saved.empty()) {
-            // Nothing typed is no name: the question stays until closed,
-            // and the editor keeps its picture.
-            ASSERT_NE(TopAs<TGetNameDialog>(), nullptr);
-            Key(key::Escape);
-            Drain();
-            Turn(At(0, 0));
-            ASSERT_EQ(Top(), static_cast<TStackedDialog*>(m_editor));
-            EXPECT_EQ(m_editor->PictureText(), "cat.png");
-            Menu().PopDialog();
-        } else {
-            EXPECT_EQ(Top(), nullptr);
-            EXPECT_EQ(m_name, c.saved);
-        }
+        AnswerName(typed);
+        ExpectMessage(GetText(0, 10), GetText(14, 42));
+        Turn(At(0, 0));
+        // The name is asked again; closing the question keeps the editor
+        // with its picture.
+        ASSERT_NE(TopAs<TGetNameDialog>(), nullptr);
+        Key(key::Escape);
+        Drain();
+        Turn(At(0, 0));
+        ASSERT_EQ(Top(), static_cast<TStackedDialog*>(m_editor));
+        EXPECT_EQ(m_editor->PictureText(), "cat.png");
+        EXPECT_TRUE(m_name.empty());
+        Menu().PopDialog();
     }
+    // Blanks, accents and signs are a plain file name; blanks at the ends
+    // are left out.
+    m_editor = Open();
+    ChoosePicture({}, "cat.png");
+    PressSave();
+    AnswerName(" mela rossa-bis \xE8 ");
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(m_name, "mela rossa-bis \xC3\xA8");
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(UserFolder())) {
         files.push_back(fs::relative(entry.path(), UserFolder()).string());
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"tipo1", "tipo1/ab.ese", "tipo1/x.ese"}));
+    EXPECT_EQ(files,
+              (std::vector<std::string>{"tipo1", "tipo1/mela rossa-bis \xC3\xA8.ese"}));
 }
 
 TEST_F(HelicopterEditorTest, APictureThatIsMissingOrUnreadableIsNotSaved) {

@@ -142,7 +142,9 @@ TEST_F(SaveStepsTest, AFailedWriteIsReportedAndTheEditorKeepsItsData) {
     auto* editor = Open({"tipo1\\casa", "tipo2\\mare"});
     Save();
     AnswerName("giochi");
-    ExpectMessage(GetText(0, 10), std::string(GetText(14, 40)) + " liste/giochi.lst");
+    // The full path, so the teacher can tell where the file was meant to go.
+    ExpectMessage(GetText(0, 10), std::string(GetText(14, 40)) + " " +
+                                      (UserFolder() / "liste" / "giochi.lst").string());
     EXPECT_EQ(Top(), editor);
     EXPECT_EQ(editor->Lines(), (std::vector<std::string>{"tipo1\\casa", "tipo2\\mare"}));
     // Once the folder can be made, the same editor saves.
@@ -168,6 +170,11 @@ TEST(EditorNames, OnlyPlainShortNamesBecomeFileNames) {
     } cases[] = {
         {"spesa", "spesa"},
         {"caff\xE8", "caff\xC3\xA8"}, // typed Latin-1, stored UTF-8
+        {"mela rossa", "mela rossa"},
+        {"l'orso-bruno (2), \xAB" "bis\xBB", "l'orso-bruno (2), \xC2\xAB" "bis\xC2\xBB"},
+        {"  mela  ", "mela"},
+        {"   ", std::nullopt},
+        {"...", std::nullopt},
         {std::string(40, 'a'), std::string(40, 'a')},
         {std::string(41, 'a'), std::nullopt},
         {"", std::nullopt},
