@@ -208,8 +208,7 @@ TEST_F(HelicopterEditorTest, NamesThatWouldLeaveTheExerciseFolderAreRefusedAndAs
         files.push_back(fs::relative(entry.path(), UserFolder()).string());
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files,
-              (std::vector<std::string>{"tipo1", "tipo1/mela rossa-bis \xC3\xA8.ese"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"tipo1", "tipo1/mela rossa-bis \xC3\xA8.ese"}));
 }
 
 TEST_F(HelicopterEditorTest, APictureThatIsMissingOrUnreadableIsNotSaved) {

@@ -171,7 +171,10 @@ TEST(EditorNames, OnlyPlainShortNamesBecomeFileNames) {
         {"spesa", "spesa"},
         {"caff\xE8", "caff\xC3\xA8"}, // typed Latin-1, stored UTF-8
         {"mela rossa", "mela rossa"},
-        {"l'orso-bruno (2), \xAB" "bis\xBB", "l'orso-bruno (2), \xC2\xAB" "bis\xC2\xBB"},
+        {"l'orso-bruno (2), \xAB"
+         "bis\xBB",
+         "l'orso-bruno (2), \xC2\xAB"
+         "bis\xC2\xBB"},
         {"  mela  ", "mela"},
         {"   ", std::nullopt},
         {"...", std::nullopt},
