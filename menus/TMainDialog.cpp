@@ -85,8 +85,16 @@ TMainDialog::TMainDialog(const TMenuServices& services)
         UpdateListChoice();
     }
     ShowMode(static_cast<std::uint32_t>(currentProfile.Mode()));
-    SelectChild(currentProfile.Mode() == GameMode::Carriers ? static_cast<TView*>(m_carrierBoxes)
-                                                            : m_listBox);
+    // Without a name the first thing to do is type it, and a letter typed
+    // anywhere else is a hot key (it would tick a carrier or jump to a
+    // control): so the name line waits with the focus.
+    if (profileName[0] == '\0') {
+        SelectChild(m_nameLine);
+    } else {
+        SelectChild(currentProfile.Mode() == GameMode::Carriers
+                        ? static_cast<TView*>(m_carrierBoxes)
+                        : m_listBox);
+    }
 }
 
 TMainDialog::~TMainDialog() = default;

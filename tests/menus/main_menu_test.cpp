@@ -21,6 +21,7 @@
 
 #include "MenuScreens.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace pelzo {
@@ -76,6 +77,24 @@ TEST_F(MainMenu, StartWithoutNameAndCarriersShowsBothMessagesStacked) {
     Press(SDLK_F10);
     EXPECT_TRUE(Shows(Top(), GetText(4, 23)));
     EXPECT_EQ(dynamic_cast<TMessageDialog*>(Top()->Below()), nullptr);
+}
+
+TEST_F(MainMenu, AMenuWithoutANameTakesTheTypedNameAtOnce) {
+    // Letters typed anywhere else are hot keys: "E" would untick the
+    // elevator and "m" the magnet, and the name would stay empty.
+    TMainDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->NameLine()->Focused());
+    Type("Emma");
+    EXPECT_STREQ(profileName, "Emma");
+    EXPECT_EQ(std::count(std::begin(currentProfile.carriers), std::end(currentProfile.carriers), 1),
+              6);
+
+    // With a name already there, the carriers (or the lists) have the focus.
+    Press(SDLK_ESCAPE);
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->CarrierBoxes()->Focused());
 }
 
 TEST_F(MainMenu, TypedRegisteredNamePlaysThatChildAndComesBack) {
@@ -249,6 +268,8 @@ TEST_F(MainMenu, StoredListNamesAreUsedOnlyWhenPlain) {
 
 TEST_F(MainMenu, ModeSwitchShowsTheListControlsAtTheNextIdleTurn) {
     WriteList(m_user, "prova");
+    // A named child: the focus is off the name line, so letters are hot keys.
+    std::strcpy(profileName, "Ada");
     TMainDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->CarrierBoxes()->Visible());
