@@ -9,7 +9,6 @@
 // Usage: editors_gallery OUTPUT_FOLDER [it|en]
 
 #include "base/FileAccess.h"
-#include "base/TJoinFile.h"
 #include "base/TStringTable.h"
 #include "core/Commands.h"
 #include "core/Scale.h"
@@ -21,12 +20,11 @@
 #include "editors/TActListDialog.h"
 #include "editors/TExerListDialog.h"
 #include "editors/TTypeExerDialog.h"
-#include "graphics/TFont.h"
-#include "graphics/TScreen.h"
 #include "gui/CentredDialogs.h"
 #include "gui/TFileListBox.h"
 #include "gui/TListBox.h"
 #include "menus/TMainMenuContext.h"
+#include "tests/support/GalleryScreen.h"
 #include "users/CurrentProfile.h"
 
 #include <cstdio>
@@ -37,16 +35,6 @@
 
 namespace pelzo {
 namespace {
-
-bool Save(TScreen& screen, const std::filesystem::path& folder, const std::string& name) {
-    const std::string path = (folder / name).string();
-    if (!screen.SavePng(path)) {
-        std::fprintf(stderr, "editors_gallery: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
 
 void WriteSample(std::string_view stored, std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -63,25 +51,13 @@ void MakeSamples() {
         "tipo1\\casa\r\ntipo2\\mare\r\ntipo6\\frutta\r\ntipo5\\animali\r\ntipo2\\bosco\r\n");
 }
 
-int Run(const std::filesystem::path& folder, const std::string& language) {
-    auto screen = TScreen::Create();
-    if (!screen) {
-        std::fprintf(stderr, "editors_gallery: no screen\n");
+int Run(const test::GalleryArgs& args) {
+    test::GalleryScreen gallery("editors_gallery", args);
+    if (!gallery.Ready()) {
         return 1;
     }
-    const ActiveScreenScope scope(*screen);
-    const auto fontFile = FindForRead("fonts\\menu.ttf");
-    const auto font = fontFile ? TFont::OpenTrueType(fontFile->string(), ScaleLen(16)) : nullptr;
-    auto archive = TJoinFile::Load((ShippedDir() / "resource.bin").string());
-    if (!font || !archive) {
-        std::fprintf(stderr, "editors_gallery: no menu font or archive in the program folder\n");
-        return 1;
-    }
-    screen->SetFont(font.get());
-    SetMainArchive(archive.get());
-    SetStringTable(TStringTable::FromFile(language + "\\pelzo.str"));
     MakeSamples();
-    const std::string p = language + "-";
+    const std::string p = args.language + "-";
     bool ok = true;
     {
         TContext root;
@@ -102,14 +78,14 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
         menu.PushDialog(std::move(editor));
         list->ListView()->Select(2);
         list->Idle();
-        ok = Save(*screen, folder, p + "list-editor.png") && ok;
+        ok = gallery.Save(p + "list-editor.png") && ok;
 
         std::uint32_t type = 2;
         bool confirmed = false;
         menu.PushDialog(std::make_unique<TTypeExerDialog>(
             list->RelativeRect(ScaleLen(20), ScaleLen(20), ScaleLen(-20), ScaleLen(300)), type,
             confirmed));
-        ok = Save(*screen, folder, p + "type-choice.png") && ok;
+        ok = gallery.Save(p + "type-choice.png") && ok;
         menu.PopDialog();
 
         std::string line;
@@ -120,7 +96,7 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
         exerciseList->Files()->Select(2);
         exerciseList->Files()->Redraw();
         exerciseList->Idle();
-        ok = Save(*screen, folder, p + "exercise-list.png") && ok;
+        ok = gallery.Save(p + "exercise-list.png") && ok;
         menu.PopDialog();
 
         std::string newName;
@@ -130,21 +106,19 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
         menu.PushDialog(std::move(fresh));
         char typed[kMaxEditorName + 1] = "spesa";
         AskName(*freshList, GetText(14, 34), typed);
-        ok = Save(*screen, folder, p + "name-question.png") && ok;
+        ok = gallery.Save(p + "name-question.png") && ok;
         menu.PopDialog();
         std::uint8_t answer = 0;
         AskAbout(*freshList, GetText(14, 41), "giochi", answer);
-        ok = Save(*screen, folder, p + "replace-question.png") && ok;
+        ok = gallery.Save(p + "replace-question.png") && ok;
         menu.PopDialog();
         ReportNotWritten(*freshList, "liste\\spesa.lst");
-        ok = Save(*screen, folder, p + "not-saved.png") && ok;
+        ok = gallery.Save(p + "not-saved.png") && ok;
         menu.PopDialog();
         ShowNote(*freshList, 14, 42);
-        ok = Save(*screen, folder, p + "bad-name.png") && ok;
+        ok = gallery.Save(p + "bad-name.png") && ok;
         SetInner(root, nullptr);
     }
-    SetStringTable(nullptr);
-    SetMainArchive(nullptr);
     return ok ? 0 : 1;
 }
 
@@ -152,7 +126,5 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
 } // namespace pelzo
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
-    const std::string language = argc > 2 ? argv[2] : "en";
-    return pelzo::Run(folder, language);
+    return pelzo::Run(pelzo::test::GalleryArgs::Read(argc, argv));
 }

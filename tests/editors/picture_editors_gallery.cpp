@@ -9,8 +9,6 @@
 
 #include "base/FileAccess.h"
 #include "base/Shapes.h"
-#include "base/TJoinFile.h"
-#include "base/TStringTable.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/KeyCodes.h"
@@ -19,9 +17,8 @@
 #include "core/TMenuContext.h"
 #include "editors/TBigLowDialog.h"
 #include "editors/TLoadImageDialog.h"
-#include "graphics/TFont.h"
-#include "graphics/TScreen.h"
 #include "gui/TInputLine.h"
+#include "tests/support/GalleryScreen.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdio>
@@ -34,29 +31,6 @@ namespace pelzo {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Gallery {
-public:
-    Gallery(TScreen& screen, fs::path folder, std::string language)
-        : m_screen(screen), m_folder(std::move(folder)), m_language(std::move(language)) {}
-
-    bool Save(const char* name) {
-        const std::string path =
-            (m_folder / (std::string(name) + "-" + m_language + ".png")).string();
-        if (!m_screen.SavePng(path)) {
-            std::fprintf(stderr, "picture_editors_gallery: cannot write %s\n", path.c_str());
-            return false;
-        }
-        std::printf("%s\n", path.c_str());
-        return true;
-    }
-    void Clear() { m_screen.Clear(m_screen.MapColour(22)); }
-
-private:
-    TScreen& m_screen;
-    fs::path m_folder;
-    std::string m_language;
-};
 
 // Hands records to the menu context the way the main loop does.
 class Driver {
@@ -122,8 +96,7 @@ void CopySamples(const fs::path& pictures) {
     }
 }
 
-int Run(const fs::path& folder, const std::string& language) {
-    fs::create_directories(folder);
+int Run(const test::GalleryArgs& args) {
     test::TempFolder scratch;
     test::EnvVar home("HOME", (scratch.Path() / "home").string());
     test::EnvVar config("XDG_CONFIG_HOME", (scratch.Path() / "config").string());
@@ -133,22 +106,10 @@ int Run(const fs::path& folder, const std::string& language) {
     fs::create_directories(scratch.Path() / "home" / "Desktop");
     CopySamples(pictures);
 
-    auto screen = TScreen::Create();
-    if (!screen) {
+    test::GalleryScreen gallery("picture_editors_gallery", args);
+    if (!gallery.Ready()) {
         return 1;
     }
-    const ActiveScreenScope scope(*screen);
-    const auto fontFile = FindForRead("fonts\\menu.ttf");
-    const auto font = fontFile ? TFont::OpenTrueType(fontFile->string(), ScaleLen(16)) : nullptr;
-    if (!font) {
-        std::fprintf(stderr, "picture_editors_gallery: no font\n");
-        return 1;
-    }
-    screen->SetFont(font.get());
-    auto archive = TJoinFile::Load("resource.bin");
-    SetMainArchive(archive.get());
-    SetStringTable(TStringTable::FromFile(language + "\\pelzo.str"));
-    Gallery gallery(*screen, folder, language);
     bool ok = true;
 
     {
@@ -161,9 +122,9 @@ int Run(const fs::path& folder, const std::string& language) {
             ScaleLen(10), ScaleLen(10), ScaleLen(630), ScaleLen(470), GetText(14, 9), directory,
             file, THostLibrary::InProgramFolder(), std::vector<fs::path>{}));
         driver.Settle();
-        ok = gallery.Save("picture-chooser") && ok;
+        ok = gallery.SaveNamed("picture-chooser") && ok;
         driver.Command(cmPlacesList);
-        ok = gallery.Save("picture-chooser-places") && ok;
+        ok = gallery.SaveNamed("picture-chooser-places") && ok;
     }
     {
         gallery.Clear();
@@ -171,9 +132,9 @@ int Run(const fs::path& folder, const std::string& language) {
         Driver driver(menu);
         std::string name;
         TBigLowDialog& editor = driver.OpenEditor(name);
-        ok = gallery.Save("helicopter-new") && ok;
+        ok = gallery.SaveNamed("helicopter-new") && ok;
         driver.Command(cmSaveFile);
-        ok = gallery.Save("helicopter-picture-missing") && ok;
+        ok = gallery.SaveNamed("helicopter-picture-missing") && ok;
         driver.Key(key::Return);
 
         editor.Field()->Focus();
@@ -182,7 +143,7 @@ int Run(const fs::path& folder, const std::string& language) {
         driver.Key(key::Right);
         driver.Key(key::Right);
         driver.Command(cmSaveFile);
-        ok = gallery.Save("helicopter-name") && ok;
+        ok = gallery.SaveNamed("helicopter-name") && ok;
         driver.Type("razzo");
         driver.Key(key::Return);
     }
@@ -192,19 +153,19 @@ int Run(const fs::path& folder, const std::string& language) {
         Driver driver(menu);
         std::string name = "razzo";
         driver.OpenEditor(name);
-        ok = gallery.Save("helicopter-editor") && ok;
+        ok = gallery.SaveNamed("helicopter-editor") && ok;
 
         std::string other;
         TBigLowDialog& editor = driver.OpenEditor(other);
         driver.Command(cmChoosePicture);
-        ok = gallery.Save("helicopter-chooser") && ok;
+        ok = gallery.SaveNamed("helicopter-chooser") && ok;
         driver.Key(key::Escape);
         editor.Field()->Focus();
         driver.Type(pictures.string() + "/palla.png");
         driver.Command(cmSaveFile);
         driver.Type("razzo");
         driver.Key(key::Return);
-        ok = gallery.Save("helicopter-replace") && ok;
+        ok = gallery.SaveNamed("helicopter-replace") && ok;
         driver.Key('y', 'y');
 
         // The exercise folder cannot be made: a file stands in its place.
@@ -216,10 +177,8 @@ int Run(const fs::path& folder, const std::string& language) {
         std::string third = "razzo";
         driver.OpenEditor(third);
         driver.Command(cmSaveFile);
-        ok = gallery.Save("helicopter-not-saved") && ok;
+        ok = gallery.SaveNamed("helicopter-not-saved") && ok;
     }
-    SetStringTable(nullptr);
-    SetMainArchive(nullptr);
     return ok ? 0 : 1;
 }
 
@@ -227,7 +186,5 @@ int Run(const fs::path& folder, const std::string& language) {
 } // namespace pelzo
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
-    const std::string language = argc > 2 ? argv[2] : "en";
-    return pelzo::Run(folder, language);
+    return pelzo::Run(pelzo::test::GalleryArgs::Read(argc, argv));
 }

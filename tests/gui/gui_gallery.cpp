@@ -9,12 +9,7 @@
 
 #include "base/FileAccess.h"
 #include "base/Shapes.h"
-#include "base/TJoinFile.h"
-#include "base/TStringTable.h"
-#include "core/Scale.h"
 #include "core/TMenuContext.h"
-#include "graphics/SavePng.h"
-#include "graphics/TFont.h"
 #include "graphics/TScreen.h"
 #include "gui/TAnalogSel.h"
 #include "gui/TCheckBox.h"
@@ -35,6 +30,7 @@
 #include "gui/TScrollBar.h"
 #include "gui/TStaticText.h"
 #include "gui/TTextButton.h"
+#include "tests/support/GalleryScreen.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -63,15 +59,6 @@ struct GalleryState {
     std::uint8_t answer = 0;
     TStringList lines;
 };
-
-std::unique_ptr<TFont> OpenMenuFont() {
-    if (const auto file = FindForRead("fonts\\menu.ttf")) {
-        if (auto font = TFont::OpenTrueType(file->string(), ScaleLen(16))) {
-            return font;
-        }
-    }
-    return TFont::OpenTrueType("/usr/share/fonts/truetype/andika/Andika-Regular.ttf", ScaleLen(16));
-}
 
 // Every control on one dialog, placed with RelativeRect in three columns.
 std::unique_ptr<TDialog> MakeGallery(GalleryState& s) {
@@ -133,72 +120,42 @@ std::unique_ptr<TDialog> MakeGallery(GalleryState& s) {
     return d;
 }
 
-bool Save(TScreen& screen, const std::filesystem::path& folder, const char* name) {
-    const std::string path = (folder / name).string();
-    if (!screen.SavePng(path)) {
-        std::fprintf(stderr, "gui_gallery: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
-
 // A part of the screen enlarged three times without smoothing, to look at
 // single pixels of bevels, frames and letters.
-bool SaveDetail(TScreen& screen, const std::filesystem::path& folder, const char* name,
-                const Rect& area) {
+bool SaveDetail(test::GalleryScreen& gallery, const char* name, const Rect& area) {
+    TScreen& screen = gallery.Screen();
     SurfacePtr part = screen.NewSurface(area.Width(), area.Height());
     if (!part) {
         return false;
     }
     screen.SaveArea(area.x1, area.y1, *part);
     SurfacePtr big = ZoomImage(part.get(), 3.0, 3.0, false);
-    const std::string path = (folder / name).string();
-    if (!big || !SaveSurfacePng(*big, path)) {
-        std::fprintf(stderr, "gui_gallery: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return big && gallery.SaveSurface(*big, name);
 }
 
-int Run(const std::filesystem::path& folder) {
-    auto screen = TScreen::Create();
-    if (!screen) {
-        std::fprintf(stderr, "gui_gallery: no screen\n");
+int Run(const test::GalleryArgs& args) {
+    test::GalleryScreen gallery("gui_gallery", args);
+    if (!gallery.Ready()) {
         return 1;
     }
-    const ActiveScreenScope scope(*screen);
-    const auto font = OpenMenuFont();
-    if (!font) {
-        std::fprintf(stderr, "gui_gallery: no font\n");
-        return 1;
-    }
-    screen->SetFont(font.get());
-    auto archive = TJoinFile::Load("resource.bin");
-    SetMainArchive(archive.get());
-    SetStringTable(TStringTable::FromFile("en\\pelzo.str"));
-    screen->Clear(screen->MapColour(22));
+    gallery.Clear();
 
     GalleryState state;
     bool ok = true;
     {
         TMenuContext menu(0);
         menu.PushDialog(MakeGallery(state));
-        ok = Save(*screen, folder, "gallery-active.png") && ok;
-        ok = SaveDetail(*screen, folder, "gallery-detail-buttons.png", Rect{540, 40, 789, 330}) &&
-             ok;
-        ok = SaveDetail(*screen, folder, "gallery-detail-selectors.png", Rect{20, 120, 320, 420}) &&
-             ok;
+        ok = gallery.Save("gallery-active.png") && ok;
+        ok = SaveDetail(gallery, "gallery-detail-buttons.png", Rect{540, 40, 789, 330}) && ok;
+        ok = SaveDetail(gallery, "gallery-detail-selectors.png", Rect{20, 120, 320, 420}) && ok;
         menu.PushDialog(std::make_unique<TMessageDialog>(400, 300, "Gallery",
                                                          "Every control, greyed below", 0));
-        ok = Save(*screen, folder, "gallery-inactive.png") && ok;
-        ok = SaveDetail(*screen, folder, "gallery-detail-inactive.png", Rect{540, 40, 789, 330}) &&
-             ok;
+        ok = gallery.Save("gallery-inactive.png") && ok;
+        ok = SaveDetail(gallery, "gallery-detail-inactive.png", Rect{540, 40, 789, 330}) && ok;
         menu.PopDialog();
-        ok = Save(*screen, folder, "gallery-popped.png") && ok;
+        ok = gallery.Save("gallery-popped.png") && ok;
     }
-    screen->Clear(screen->MapColour(22));
+    gallery.Clear();
     {
         TMenuContext menu(0);
         menu.PushDialog(
@@ -207,10 +164,8 @@ int Run(const std::filesystem::path& folder) {
             400, 300, "Name of the new list:", state.typed, 40, 0));
         menu.PushDialog(
             std::make_unique<TMessageDialog>(400, 480, "Saved", "The list was saved.", 0));
-        ok = Save(*screen, folder, "gallery-dialogs.png") && ok;
+        ok = gallery.Save("gallery-dialogs.png") && ok;
     }
-    SetStringTable(nullptr);
-    SetMainArchive(nullptr);
     return ok ? 0 : 1;
 }
 
@@ -218,6 +173,5 @@ int Run(const std::filesystem::path& folder) {
 } // namespace pelzo
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
-    return pelzo::Run(folder);
+    return pelzo::Run(pelzo::test::GalleryArgs::Read(argc, argv));
 }

@@ -7,13 +7,10 @@
 // Usage: menu_gallery OUTPUT_FOLDER [it|en]
 
 #include "base/FileAccess.h"
-#include "base/TJoinFile.h"
 #include "base/TStringTable.h"
 #include "core/Scale.h"
 #include "core/TContext.h"
 #include "core/TeacherNotices.h"
-#include "graphics/TFont.h"
-#include "graphics/TScreen.h"
 #include "gui/TDialog.h"
 #include "gui/TStaticText.h"
 #include "menus/NoticeMessages.h"
@@ -21,6 +18,7 @@
 #include "menus/TOptionsDialog.h"
 #include "menus/TProjectContext.h"
 #include "menus/TTypePreviewBox.h"
+#include "tests/support/GalleryScreen.h"
 #include "users/CurrentProfile.h"
 
 #include <cstdio>
@@ -31,16 +29,6 @@
 
 namespace pelzo {
 namespace {
-
-bool Save(TScreen& screen, const std::filesystem::path& folder, const std::string& name) {
-    const std::string path = (folder / name).string();
-    if (!screen.SavePng(path)) {
-        std::fprintf(stderr, "menu_gallery: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
 
 // The six previews side by side on one dialog.
 std::unique_ptr<TDialog> MakePreviews(std::uint32_t (&types)[6], int (&counts)[6]) {
@@ -59,47 +47,35 @@ std::unique_ptr<TDialog> MakePreviews(std::uint32_t (&types)[6], int (&counts)[6
     return dialog;
 }
 
-int Run(const std::filesystem::path& folder, const std::string& language) {
-    auto screen = TScreen::Create();
-    if (!screen) {
-        std::fprintf(stderr, "menu_gallery: no screen\n");
+int Run(const test::GalleryArgs& args) {
+    test::GalleryScreen gallery("menu_gallery", args);
+    if (!gallery.Ready()) {
         return 1;
     }
-    const ActiveScreenScope scope(*screen);
-    const auto fontFile = FindForRead("fonts\\menu.ttf");
-    const auto font = fontFile ? TFont::OpenTrueType(fontFile->string(), ScaleLen(16)) : nullptr;
-    auto archive = TJoinFile::Load((ShippedDir() / "resource.bin").string());
-    if (!font || !archive) {
-        std::fprintf(stderr, "menu_gallery: no menu font or archive in the program folder\n");
-        return 1;
-    }
-    screen->SetFont(font.get());
-    SetMainArchive(archive.get());
-    SetStringTable(TStringTable::FromFile(language + "\\pelzo.str"));
-    const std::string p = language + "-";
+    const std::string p = args.language + "-";
     bool ok = true;
     {
         TContext root;
         SetInner(root, std::make_unique<TProjectContext>());
-        ok = Save(*screen, folder, p + "title.png") && ok;
+        ok = gallery.Save(p + "title.png") && ok;
 
         ResetCurrentProfile();
         std::strcpy(profileName, "Giulia");
         const std::uint8_t ticked[6] = {1, 1, 0, 1, 0, 1};
         std::memcpy(currentProfile.carriers, ticked, sizeof ticked);
         SetInner(root, std::make_unique<TMainMenuContext>(TMenuServices{}, LastProfile::Keep));
-        ok = Save(*screen, folder, p + "main-carriers.png") && ok;
+        ok = gallery.Save(p + "main-carriers.png") && ok;
 
         auto* menu = static_cast<TMenuContext*>(root.Inner());
         menu->PushDialog(std::make_unique<TOptionsDialog>(ScaleLen(80), ScaleLen(70), ScaleLen(560),
                                                           ScaleLen(450)));
-        ok = Save(*screen, folder, p + "options.png") && ok;
+        ok = gallery.Save(p + "options.png") && ok;
         menu->PopDialog();
         currentProfile.backgroundPicture = 0;
         currentProfile.backgroundColour = 22;
         menu->PushDialog(std::make_unique<TOptionsDialog>(ScaleLen(80), ScaleLen(70), ScaleLen(560),
                                                           ScaleLen(450)));
-        ok = Save(*screen, folder, p + "options-plain.png") && ok;
+        ok = gallery.Save(p + "options-plain.png") && ok;
 
         currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
         const auto lists = ListFolder("liste");
@@ -109,7 +85,7 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
                          TProfileSettings::kActivityListSize - 1);
         }
         SetInner(root, std::make_unique<TMainMenuContext>(TMenuServices{}, LastProfile::Keep));
-        ok = Save(*screen, folder, p + "main-lists.png") && ok;
+        ok = gallery.Save(p + "main-lists.png") && ok;
 
         // A notice that waited for the menu (here: a full disk in the game).
         PostTeacherNotice(
@@ -119,17 +95,15 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
         if (auto* top = dynamic_cast<TDialog*>(menuOfLists->TopDialog())) {
             ShowTeacherNotices(*top);
         }
-        ok = Save(*screen, folder, p + "notice.png") && ok;
+        ok = gallery.Save(p + "notice.png") && ok;
 
         std::uint32_t types[6];
         int counts[6];
-        screen->Clear(1);
+        gallery.Screen().Clear(1);
         static_cast<TMenuContext*>(root.Inner())->PushDialog(MakePreviews(types, counts));
-        ok = Save(*screen, folder, p + "type-preview.png") && ok;
+        ok = gallery.Save(p + "type-preview.png") && ok;
         SetInner(root, nullptr);
     }
-    SetStringTable(nullptr);
-    SetMainArchive(nullptr);
     return ok ? 0 : 1;
 }
 
@@ -137,7 +111,5 @@ int Run(const std::filesystem::path& folder, const std::string& language) {
 } // namespace pelzo
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
-    const std::string language = argc > 2 ? argv[2] : "en";
-    return pelzo::Run(folder, language);
+    return pelzo::Run(pelzo::test::GalleryArgs::Read(argc, argv));
 }
