@@ -17,11 +17,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace pelzo {
@@ -288,7 +288,9 @@ protected:
         fs::remove(m_file, ec);
     }
 
-    // The first `seconds` of the module as mixed samples.
+    // The first `seconds` of the module as mixed samples, from the buffer in
+    // which it starts. The disk driver mixes as fast as it can, so how long
+    // that takes depends on the machine's load, never what is captured.
     std::vector<std::int16_t> Render(Mix_Music& music, double seconds) {
         {
             std::lock_guard lock(m_mutex);
@@ -296,14 +298,19 @@ protected:
             m_wanted = static_cast<std::size_t>(seconds * 11025);
         }
         EXPECT_EQ(Mix_PlayMusic(&music, -1), 0) << Mix_GetError();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < deadline) {
+        for (;;) {
             {
-                std::lock_guard lock(m_mutex);
-                if (m_samples.size() >= m_wanted)
+                std::unique_lock lock(m_mutex);
+                if (m_filled.wait_for(lock, std::chrono::milliseconds(100),
+                                      [this] { return m_samples.size() >= m_wanted; })) {
                     break;
+                }
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            // Asked outside m_mutex: the mixer holds its own lock while it
+            // calls Capture, which takes m_mutex.
+            if (!Mix_PlayingMusic()) {
+                break; // stopped early: the caller sees too few samples
+            }
         }
         Mix_HaltMusic();
         std::lock_guard lock(m_mutex);
@@ -311,18 +318,27 @@ protected:
     }
 
 private:
+    // Runs on the mixer's thread with the mixer locked (its lock is
+    // recursive, so asking whether music plays is safe here). Buffers mixed
+    // before the music started are left out.
     static void Capture(void* self, Uint8* stream, int length) {
+        if (!Mix_PlayingMusic()) {
+            return;
+        }
         auto& render = *static_cast<MixerRender*>(self);
         std::lock_guard lock(render.m_mutex);
         const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
         for (int k = 0; k < length / 2 && render.m_samples.size() < render.m_wanted; ++k)
             render.m_samples.push_back(samples[k]);
+        if (render.m_samples.size() >= render.m_wanted)
+            render.m_filled.notify_all();
     }
 
     fs::path m_file;
     std::string m_oldDriver;
     bool m_open = false;
     std::mutex m_mutex;
+    std::condition_variable m_filled;
     std::vector<std::int16_t> m_samples;
     std::size_t m_wanted = 0;
 };

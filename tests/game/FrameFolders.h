@@ -3,6 +3,8 @@
 // Where the frame tests find the built program and put the PNG files they
 // save for a person to look at.
 
+#include "tests/support/BuiltProgram.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -13,12 +15,11 @@ namespace pelzo::test {
 // PELZO_BUILT_PROGRAM_DIR, else this build's program folder; none when the
 // folder holds no resource.bin yet (the frame tests then skip).
 inline std::optional<std::string> BuiltProgramDir() {
-    const char* program = std::getenv("PELZO_BUILT_PROGRAM_DIR");
-    std::string dir = program != nullptr ? program : PELZO_PROGRAM_DIR;
-    if (!std::filesystem::exists(std::filesystem::path(dir) / "resource.bin")) {
+    const std::filesystem::path dir = BuiltProgramFolder();
+    if (!std::filesystem::exists(dir / "resource.bin")) {
         return std::nullopt;
     }
-    return dir;
+    return dir.string();
 }
 
 // PELZO_FRAMES_DIR when set, else `fallback`; created.

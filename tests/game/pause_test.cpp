@@ -333,12 +333,11 @@ TEST_F(Interruption, APointerTheGameShowedStaysShown) {
 // the built program's fonts and texts, skipped when it has not been built.
 // The PNG files go to PELZO_FRAMES_DIR when it is set.
 TEST_F(Interruption, FramesOfThePauseAndTheQuestion) {
-    const char* program = std::getenv("PELZO_BUILT_PROGRAM_DIR");
-    if (program == nullptr ||
-        !std::filesystem::exists(std::filesystem::path(program) / "resource.bin")) {
+    const std::optional<std::string> program = test::BuiltProgramDir();
+    if (!program) {
         GTEST_SKIP() << "no built program folder";
     }
-    const test::EnvVar shipped("PELZO_PROGRAM_DIR", program);
+    const test::EnvVar shipped("PELZO_PROGRAM_DIR", *program);
     StartApp();
     const test::TempFolder scratch;
     const std::filesystem::path frames = test::FramesDir(scratch.Path());

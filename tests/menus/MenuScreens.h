@@ -15,6 +15,7 @@
 #include "gui/TStaticText.h"
 #include "gui/TView.h"
 #include "menus/TMenuServices.h"
+#include "tests/support/BuiltProgram.h"
 
 #include "GameFolders.h"
 #include "LoopHarness.h"
@@ -32,12 +33,11 @@ protected:
     void SetUp() override {
         GameFolders::SetUp();
         harness = std::make_unique<LoopHarness>();
-        const std::filesystem::path program = PELZO_PROGRAM_DIR;
+        const std::filesystem::path program = BuiltProgramFolder();
         archive = TJoinFile::Load((program / "resource.bin").string());
         ASSERT_TRUE(archive);
         SetMainArchive(archive.get());
-        SetStringTable(TStringTable::FromFile((program / "en" / "pelzo.str").string()));
-        ASSERT_NE(StringTable(), nullptr);
+        ASSERT_TRUE(UseBuiltTexts("en"));
         font = TFont::OpenTrueType((program / "fonts" / "menu.ttf").string(), ScaleLen(16));
         ASSERT_TRUE(font);
         screen->SetFont(font.get());

@@ -5,6 +5,7 @@
 
 #include "base/ByteWriter.h"
 #include "base/TStringTable.h"
+#include "tests/support/BuiltProgram.h"
 #include "tests/users/UsersTestSupport.h"
 #include "users/TDataFile.h"
 #include "users/TProfileSettings.h"
@@ -97,7 +98,7 @@ inline void RegisterChildren(const std::filesystem::path& dataDir,
 
 // The English string table the build made.
 inline void UseEnglishTexts() {
-    SetStringTable(TStringTable::FromFile(PELZO_PROGRAM_DIR "/en/pelzo.str"));
+    UseBuiltTexts("en");
 }
 
 } // namespace pelzo::test
