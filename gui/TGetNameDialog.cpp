@@ -8,13 +8,15 @@
 #include "gui/TInputLine.h"
 #include "gui/TTextButton.h"
 
+#include <algorithm>
+
 namespace pelzo {
 
 TGetNameDialog::TGetNameDialog(int cx, int cy, std::string_view prompt, char* text, int maxLength,
                                std::uint32_t opts, int charset)
     : TDialog(100, 100, 200, 200, opts), m_buffer(text) {
     const StandardDialogLayout l(font);
-    const int h = PlainTextWidth(font, prompt) + 7 * l.m;
+    const int h = std::max(PlainTextWidth(font, prompt) + 7 * l.m, 24 * l.m);
     const int o = (3 * l.s + 10 * l.m) / 2;
     SetBounds(cx - h / 2, cy - o, cx + h / 2, cy + o);
     PlaceCloseButton();
@@ -22,11 +24,10 @@ TGetNameDialog::TGetNameDialog(int cx, int cy, std::string_view prompt, char* te
     const Rect field = RelativeRect(2 * l.m, l.s + 7 * l.m / 2, -2 * l.m, -l.s - 11 * l.m / 2);
     m_field = Insert(std::make_unique<TInputLine>(field.x1, field.y1, field.x2, field.y2, 0,
                                                   m_buffer, maxLength, charset));
-    const char* caption = GetText(0, 6);
-    const int e = PlainTextWidth(font, caption);
-    const Rect ok = RelativeRect((h - e) / 2 - l.m, -l.s - 4 * l.m, l.m + (h + e) / 2, -2 * l.m);
-    Insert(
-        std::make_unique<TTextButton>(ok.x1, ok.y1, ok.x2, ok.y2, caption, -1, cmNameConfirmed, 3));
+    // OK as wide as the message dialog's, so it is as easy to hit.
+    const Rect ok = RelativeRect(h / 2 - 8 * l.m, -l.s - 4 * l.m, h / 2 + 8 * l.m, -2 * l.m);
+    Insert(std::make_unique<TTextButton>(ok.x1, ok.y1, ok.x2, ok.y2, GetText(0, 6), -1,
+                                         cmNameConfirmed, 3));
     const TDrawingLock lock;
     SelectChild(m_field);
 }

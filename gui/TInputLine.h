@@ -23,10 +23,13 @@ enum CharsetFlags : std::int32_t {
     csBackQuote = 0x200,
     csApostropheAsBackQuote = 0x400,
     csMinus = 0x800,
-    csName = 0xF,         // letters, digits, underscore
-    csProfileName = 0x17, // letters, digits, space
-    csPath = 0xBF,        // all but apostrophe, back quote and "-"
-    csFileName = 0xBBF,   // every accepted character, kept as typed
+    csName = 0xF, // letters, digits, underscore
+    // Letters, digits, space and "-" (Anna-Lena): the registry stores any
+    // byte but zero, and none of these is a path separator in the file
+    // names made from a child's name.
+    csProfileName = 0x817,
+    csPath = 0xBF,      // all but apostrophe, back quote and "-"
+    csFileName = 0xBBF, // every accepted character, kept as typed
 };
 
 enum InputLineOptions : std::uint32_t {

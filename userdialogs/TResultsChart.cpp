@@ -41,10 +41,40 @@ struct PlotArea {
     [[nodiscard]] int Height() const { return bottom - top; }
 };
 
+// Under the bars: their dates, the line that says what a bar is, the key.
 PlotArea PlotOf(const TView& view, int lineHeight, int labelWidth) {
     return {view.left + 2 * kPad + labelWidth,
             view.top + 2 * lineHeight + lineHeight / 2 + 2 * kPad, view.right - 2 * kPad,
-            view.bottom - 2 * lineHeight - 2 * kPad};
+            view.bottom - 3 * lineHeight - 3 * kPad};
+}
+
+// The key to the bars' colours on one line from (x, y), as far as it fits
+// before `right`: a small bar of each colour with what it means.
+void DrawKey(TScreen& screen, int x, int y, int right, int lineHeight) {
+    struct Entry {
+        std::uint32_t colour;
+        const char* text;
+        bool filled; // an exercise left before its end is an empty frame
+    };
+    const Entry entries[] = {{kGreen, GetText(9, 71), true},
+                             {kOrange, GetText(9, 72), true},
+                             {kRed, GetText(9, 73), true},
+                             {kGrey, GetText(9, 74), false}};
+    const int box = lineHeight * 2 / 3;
+    const int top = y + (lineHeight - box) / 2;
+    screen.SetAlignment(HAlign::Left, VAlign::Top);
+    for (const Entry& e : entries) {
+        const int width = box + kPad / 2 + TextWidth(screen, e.text);
+        if (x + width > right)
+            return;
+        if (e.filled)
+            FillBox(screen, x, top, x + box - 1, top + box - 1, screen.MapColour(e.colour));
+        screen.SetColour(e.filled ? kBlack : e.colour);
+        DrawRect(screen, x, top, x + box - 1, top + box - 1);
+        screen.SetColour(kBlack);
+        DrawText(screen, x + box + kPad / 2, y, e.text);
+        x += width + 3 * kPad;
+    }
 }
 
 } // namespace
@@ -87,6 +117,7 @@ void TResultsChart::Draw() {
     DrawLine(*screen, plot.left, plot.top, plot.left, plot.bottom);
     screen->SetAlignment(HAlign::Left, VAlign::Top);
     DrawText(*screen, plot.left, plot.bottom + lh + kPad, GetText(9, 67));
+    DrawKey(*screen, plot.left, plot.bottom + 2 * lh + 2 * kPad, right - kPad, lh);
 
     const int shown =
         std::clamp((plot.Width() - kPad) / kMinSlot, 0, static_cast<int>(m_exercises.size()));

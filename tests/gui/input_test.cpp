@@ -54,7 +54,10 @@ TEST(InputLineFilter, EveryCharacterSetFlag) {
         {csPath, '-', 0},
         {csPath, '\'', 0},
         {csProfileName, ' ', ' '},
+        {csProfileName, '-', '-'}, // Anna-Lena
         {csProfileName, '_', 0},
+        {csProfileName, '/', 0},
+        {csProfileName, '\\', 0},
         // A code above 255 is never taken for its low byte.
         {0xFFF, 0x141, 0},
         {0xFFF, 0x100 + 'a', 0},

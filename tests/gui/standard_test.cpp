@@ -177,14 +177,18 @@ TEST_F(StandardTest, NameDialogKeepsTypedTextOnlyWhenConfirmed) {
     }
 }
 
-TEST_F(StandardTest, NameDialogOkButtonConfirmsAndIsCentredEvenWithoutPrompt) {
+TEST_F(StandardTest, NameDialogOkButtonIsFullSizeConfirmsAndIsCentredEvenWithoutPrompt) {
     char name[21] = "";
     auto* dialog = Push(std::make_unique<TGetNameDialog>(400, 300, "", name, 20, 0));
-    // h = 7m = 84, o = (24 + 120) / 2 = 72.
-    EXPECT_EQ(dialog->right - dialog->left, 84);
+    // At least 24m = 288 wide, o = (24 + 120) / 2 = 72.
+    EXPECT_EQ(dialog->right - dialog->left, 288);
     EXPECT_EQ(dialog->bottom - dialog->top, 144);
     auto* ok = ChildOfType<TTextButton>(*dialog);
     ASSERT_NE(ok, nullptr);
+    // As wide as the message dialog's OK (16m), not just its caption.
+    EXPECT_EQ(ok->right - ok->left, 192);
+    EXPECT_GT(ok->left, dialog->left);
+    EXPECT_LT(ok->right, dialog->right);
     EXPECT_LE(std::abs((ok->left + ok->right) - (dialog->left + dialog->right)), 1);
     Key('z', 'z');
     Click((ok->left + ok->right) / 2, (ok->top + ok->bottom) / 2);

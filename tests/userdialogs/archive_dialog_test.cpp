@@ -188,15 +188,28 @@ TEST_F(ArchiveDialogTest, AShortHistoryKeepsItsBarsNarrow) {
         }
         TResultsChart chart(0, 0, 759, 419, "Anna", exercises);
         chart.Draw();
-        int first = 800, last = -1;
-        for (int y = 0; y < 420; ++y)
+        // The widest green run of a row: the bars' (the key's green box
+        // stands on a row of its own).
+        int widest = 0;
+        for (int y = 0; y < 420; ++y) {
+            int first = 800, last = -1;
             for (int x = 0; x < 760; ++x)
                 if (Pixel(x, y) == Screen().MapColour(26)) {
                     first = std::min(first, x);
                     last = std::max(last, x);
                 }
-        ASSERT_GE(last, 0) << count;
-        EXPECT_LE(last - first + 1, 48 * static_cast<int>(count)) << count;
+            widest = std::max(widest, last - first + 1);
+        }
+        ASSERT_GT(widest, 0) << count;
+        EXPECT_LE(widest, 48 * static_cast<int>(count)) << count;
+        // The key shows every bar colour, also those no bar has yet.
+        for (const std::uint32_t colour : {6u, 8u}) {
+            bool shown = false;
+            for (int y = 0; y < 420 && !shown; ++y)
+                for (int x = 0; x < 760 && !shown; ++x)
+                    shown = Pixel(x, y) == Screen().MapColour(colour);
+            EXPECT_TRUE(shown) << "colour " << colour << " is missing from the key";
+        }
     }
 }
 
