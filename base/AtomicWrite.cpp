@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -146,14 +147,17 @@ std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     std::size_t removed = 0;
+    const std::time_t now = std::time(nullptr);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        const std::filesystem::directory_entry& entry = *entries;
-        std::error_code statError;
-        if (!IsReplacementTemporaryName(entry.path().filename().string()) ||
-            !entry.is_regular_file(statError) || entry.is_symlink(statError)) {
+        const std::filesystem::path& path = entries->path();
+        struct stat file {};
+        // lstat: a link is never followed, whatever it points to.
+        if (!IsReplacementTemporaryName(path.filename().string()) ||
+            ::lstat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_mtime > now ||
+            now - file.st_mtime < kStaleTemporaryAge.count()) {
             continue;
         }
-        if (::unlink(entry.path().c_str()) == 0) {
+        if (::unlink(path.c_str()) == 0) {
             ++removed;
         }
     }

@@ -12,6 +12,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -48,10 +49,19 @@ struct ReplaceOptions {
 // target's name, a "." and six letters or digits. A process killed between
 // creating one and renaming it leaves it behind.
 [[nodiscard]] bool IsReplacementTemporaryName(std::string_view name) noexcept;
+// A temporary file last written this long ago belongs to no save still under
+// way. Another pelzo on the same folders, or an editor saving in one, may be
+// writing one right now: the bytes go in within seconds even on a slow stick,
+// and every write renews the file's time, so an hour leaves a wide margin
+// for a stalled network folder or a flush that waits. A stale file kept a
+// while longer costs nothing (it is hidden, and a later start removes it);
+// removing a live one would fail that save.
+inline constexpr std::chrono::seconds kStaleTemporaryAge = std::chrono::hours(1);
 // Removes the temporary files that killed replacements left in `folder`:
-// regular files with those names only, never following a link or entering
-// a subfolder. Meant for start-up, before anything of the program saves.
-// Returns how many were removed.
+// regular files with those names only, last written at least
+// kStaleTemporaryAge ago (one dated in the future is kept), never following
+// a link or entering a subfolder. Meant for start-up. Returns how many were
+// removed.
 std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 } // namespace pelzo

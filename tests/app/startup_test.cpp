@@ -1,6 +1,7 @@
 // Runs the real pelzo executable on fixture folders and checks how it starts,
 // fails and quits.
 
+#include "base/AtomicWrite.h"
 #include "base/SdlHandles.h"
 #include "tests/core/ProgramFixture.h"
 #include "users/CurrentProfile.h"
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -197,17 +199,20 @@ void Put(const std::filesystem::path& path, const std::vector<std::uint8_t>& byt
 }
 
 // A save killed part way left a temporary file and a half record: the next
-// start removes exactly those.
+// start removes exactly those, once the file is old enough to be stale.
 TEST(Startup, AStartRemovesWhatAKilledSaveLeftBehind) {
     ProgramFixture fixture;
     namespace fs = std::filesystem;
     const std::vector<fs::path> stale = {fixture.Home() / ".config.ini.Ab12Cd",
                                          fixture.Home() / "tipo1" / ".mela.ese.aaaaaa",
                                          fixture.Data() / "DATA" / ".USERS.ZRN.XyZ123"};
+    // The last one may be another pelzo's save under way: it is too new.
     const std::vector<fs::path> kept = {fixture.Home() / "tipo1" / "mela.ese",
-                                        fixture.Home() / ".USERS.ZRN.XyZ12"};
+                                        fixture.Home() / ".USERS.ZRN.XyZ12",
+                                        fixture.Data() / "DATA" / ".USERS.ZRN.Now123"};
     for (const auto& path : stale) {
         Put(path, {1, 2, 3});
+        test::SetFileAge(path, kStaleTemporaryAge + std::chrono::minutes(5));
     }
     for (const auto& path : kept) {
         Put(path, {4, 5});

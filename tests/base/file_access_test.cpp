@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,12 @@ TEST_F(FileAccess, StaleTemporaryFilesAreSweptAndNothingElse) {
     WriteFile(m_user / "sub" / ".deeper.ese.A1B2C3", "kept: not this folder");
     fs::create_directory(m_user / ".cartella.ABCDEF");
     fs::create_symlink(m_user / "lista.lst", m_user / ".link.lst.ABCDEF");
+    // All of them old enough: only the name and the kind of file decide.
+    for (const auto& entry : fs::recursive_directory_iterator(m_user)) {
+        if (!entry.is_symlink()) {
+            test::SetFileAge(entry.path(), std::chrono::days(2));
+        }
+    }
 
     EXPECT_EQ(RemoveStaleTemporaryFiles(m_user), 2u);
     EXPECT_FALSE(fs::exists(m_user / ".lista.lst.Q1w2E3"));
@@ -241,6 +248,31 @@ TEST_F(FileAccess, StaleTemporaryFilesAreSweptAndNothingElse) {
     }
     EXPECT_EQ(ReadFile(m_user / "lista.lst"), "kept");
     EXPECT_EQ(RemoveStaleTemporaryFiles(m_root / "missing"), 0u);
+}
+
+// A temporary file written lately may be another pelzo's save under way:
+// only one left alone for the whole margin is taken.
+TEST_F(FileAccess, StaleTemporaryFilesAreSweptOnlyWhenOldEnough) {
+    using std::chrono::minutes;
+    const struct {
+        const char* name;
+        std::chrono::seconds age;
+        bool removed;
+    } cases[] = {
+        {".USERS.ZRN.now000", std::chrono::seconds(0), false},
+        {".USERS.DAT.min059", minutes(59), false},
+        {".USERS.ZRN.min061", minutes(61), true},
+        {".lista.lst.days02", std::chrono::days(2), true},
+        {".mela.ese.future", -minutes(90), false}, // a clock set wrong: its age is unknown
+    };
+    for (const auto& c : cases) {
+        WriteFile(m_user / c.name, "a save");
+        test::SetFileAge(m_user / c.name, c.age);
+    }
+    RemoveStaleTemporaryFiles(m_user);
+    for (const auto& c : cases) {
+        EXPECT_NE(fs::exists(m_user / c.name), c.removed) << c.name;
+    }
 }
 
 TEST_F(FileAccess, CurrentDirIsAStoredPathWithATrailingSeparator) {

@@ -1,7 +1,8 @@
 // Kills a process with SIGKILL at random moments while it saves, through the
 // writers the program and its editors use, and checks what the next start
 // finds: every file byte for byte the old one or the new one, readable, and
-// no temporary file left once the start-up tidy has run.
+// no temporary file left once the start-up tidy has run (on files old
+// enough to be stale).
 //
 //   crash_saves [KILLS_PER_KIND [SEED]]
 //
@@ -325,7 +326,12 @@ bool RunKind(const FileKind& kind, const fs::path& scratch, int kills, std::mt19
         CopyTree(pristine.root, work.root);
         SaveInChild(kind, work, std::chrono::microseconds(delay(rng)), killed);
         ++(killed ? tally.kills : tally.finished);
-        // The next start.
+        // The next start, once the leftovers are old enough that no save can
+        // still be writing them.
+        for (const fs::path& left : TemporaryFiles(work.root)) {
+            fs::last_write_time(left, fs::file_time_type::clock::now() - kStaleTemporaryAge -
+                                          std::chrono::minutes(1));
+        }
         const TidyReport tidy = TidyInterruptedSaves(work.User(), work.Data());
         tally.temporaryRemoved += static_cast<int>(tidy.temporaryFilesRemoved);
         tally.tailsCut += tidy.logTailCut ? 1 : 0;

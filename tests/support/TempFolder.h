@@ -1,11 +1,12 @@
 #pragma once
 
 // The tests' one temporary-folder helper: a fresh folder removed afterwards,
-// an environment variable set (or unset) for a scope, and the fixture that
+// a file dated back, an environment variable set (or unset) for a scope, and the fixture that
 // points the user, shipped and data folders at a fresh folder for one test.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,12 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// Dates a file's last write `age` ago (a negative age: in the future), as if
+// it had lain there since.
+inline void SetFileAge(const std::filesystem::path& file, std::chrono::seconds age) {
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
+}
 
 // Sets (or, for a null value, unsets) a variable until the scope ends.
 class EnvVar {

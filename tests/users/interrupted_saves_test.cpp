@@ -3,6 +3,7 @@
 
 #include "users/InterruptedSaves.h"
 
+#include "base/AtomicWrite.h"
 #include "base/ByteWriter.h"
 #include "tests/users/UsersTestSupport.h"
 #include "users/TDataFile.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -94,10 +96,12 @@ TEST(InterruptedSaves, TheTidySweepsTheUserFolderItsFoldersAndTheDataFolder) {
         user / "tipo1" / "img" / ".deeper.png.AAAAAA", // no save goes this deep
         data / "DATA" / "USERS.ZRN",
         data / "DATA" / ".USERS.ZRN.short",
+        data / "DATA" / ".USERS.ZRN.k9L8m7", // another pelzo's save under way
     };
     for (const auto& path : stale) {
         fs::create_directories(path.parent_path());
         test::WriteText(path, "left by a kill");
+        test::SetFileAge(path, kStaleTemporaryAge + std::chrono::minutes(1));
     }
     for (const auto& path : kept) {
         fs::create_directories(path.parent_path());
@@ -119,6 +123,7 @@ TEST(InterruptedSaves, TheTidySweepsTheUserFolderItsFoldersAndTheDataFolder) {
     // The data folder inside the user folder (the usual case) is swept once.
     fs::create_directories(user / "DATA");
     test::WriteText(user / "DATA" / ".USERS.DAT.abcdef", "");
+    test::SetFileAge(user / "DATA" / ".USERS.DAT.abcdef", std::chrono::days(1));
     EXPECT_EQ(TidyInterruptedSaves(user, user).temporaryFilesRemoved, 1u);
 }
 
