@@ -1,10 +1,16 @@
 #include "menus/TMainMenuContext.h"
 
+#include "base/FileAccess.h"
 #include "core/Commands.h"
 #include "core/TEvent.h"
+#include "core/TeacherNotices.h"
 #include "game/session/TPelzoGameContext.h"
 #include "menus/TMainDialog.h"
 #include "users/CurrentProfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace pelzo {
 
@@ -27,7 +33,20 @@ void TMainMenuContext::HandleEvent(TEvent& event) {
 }
 
 void TMainMenuContext::Leave() {
-    (void)WriteLastProfile();
+    errno = 0;
+    if (WriteLastProfile()) {
+        return;
+    }
+    const int error = errno;
+    // The menu is closing (the program quits or a game starts): standard
+    // error hears of it now and the next menu shows it to the teacher.
+    const std::filesystem::path file = LastProfilePath();
+    std::string diagnostic = "the last child and settings could not be saved in " +
+                             (file.empty() ? DataDir() : file).string();
+    if (error != 0) {
+        diagnostic += std::string(": ") + std::strerror(error);
+    }
+    PostTeacherNotice({4, 29, DataDir().string()}, diagnostic);
 }
 
 std::unique_ptr<TContext> MakeGameReturningToMenu(const TMenuServices& services) {

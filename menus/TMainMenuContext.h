@@ -3,7 +3,8 @@
 // The main menu: the main dialog on the current profile. A start that the
 // dialog lets through (command 14 still set) replaces the menu by a game,
 // which comes back to a new main menu when it ends. Leaving the menu writes
-// the last-profile file, so the next run opens on the same child.
+// the last-profile file, so the next run opens on the same child; a write
+// that fails is told on standard error and by the next menu.
 
 #include "menus/TKestMenuContext.h"
 #include "menus/TMenuServices.h"

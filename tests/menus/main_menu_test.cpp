@@ -196,6 +196,39 @@ TEST_F(MainMenu, LastProfileFileRoundTripAndDamagedOrMissingFiles) {
     EXPECT_EQ(Bytes(currentProfile), Bytes(defaultProfile));
 }
 
+// Closing the menu saves the last child; a save that fails (here a folder
+// stands where the file goes) is said on standard error at once and shown
+// by the next menu, naming the data folder. Once it can be written again,
+// nothing more is said.
+TEST_F(MainMenu, ALastProfileThatCannotBeSavedIsToldByTheNextMenu) {
+    const std::filesystem::path file = LastProfilePath();
+    ASSERT_FALSE(file.empty());
+    std::filesystem::create_directories(file / "in the way");
+    std::strcpy(profileName, "Giulia");
+    ASSERT_NE(Open(), nullptr);
+    testing::internal::CaptureStderr();
+    LeaveAll(root);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("pelzo: the last child and settings could not be saved in " +
+                          file.string() + ": Is a directory\n"),
+              std::string::npos)
+        << errors;
+
+    Start(std::make_unique<TMainMenuContext>(TMenuServices{}, LastProfile::Keep));
+    (void)Turns(4);
+    EXPECT_TRUE(Shows(Top(), GetText(4, 29)));
+    EXPECT_TRUE(Shows(Top(), DataDir().string()));
+    Press(SDLK_RETURN);
+    EXPECT_NE(dynamic_cast<TMainDialog*>(Top()), nullptr);
+
+    std::filesystem::remove_all(file);
+    LeaveAll(root);
+    EXPECT_TRUE(TakeTeacherNotices().empty());
+    ResetCurrentProfile();
+    ASSERT_TRUE(ReadLastProfile());
+    EXPECT_STREQ(profileName, "Giulia");
+}
+
 TEST_F(MainMenu, DeletingTheSelectedListAsksThenClearsTheChoice) {
     WriteList(m_user, "animali");
     WriteList(m_user, "prova");
