@@ -38,6 +38,8 @@
 
 #include <unistd.h>
 
+#include <cstddef>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define PELZO_SOAK_ASAN 1
 #elif defined(__has_feature)
@@ -46,7 +48,9 @@
 #endif
 #endif
 #if defined(PELZO_SOAK_ASAN)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of live heap bytes. Declared here as in
+// clang's sanitizer/allocator_interface.h, which GCC does not install.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
