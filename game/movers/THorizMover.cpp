@@ -5,8 +5,26 @@ namespace pelzo {
 namespace {
 
 constexpr int kStepPixels = 10;
+constexpr int kHopSpeed = -10;
 
 } // namespace
+
+void THorizMover::StartHop(TObjToMove& object) {
+    object.animA = object.Y();
+    object.animC = kHopSpeed;
+    object.animD = kHopSpeed;
+}
+
+bool THorizMover::Hop(TObjToMove& object) {
+    object.MoveBy(object.animC, object.animD);
+    ++object.animD;
+    if (object.Y() < object.animA) {
+        return false;
+    }
+    object.MoveTo(object.X(), object.animA);
+    object.animD = -object.animD;
+    return true;
+}
 
 void THorizMover::Layout() {
     const TSize screen = SurfaceSize();

@@ -18,8 +18,12 @@ public:
     // First and last column of the two places taking part in the current swap.
     int spanStart{0};
     int spanEnd{0};
-    // Frame counter of the carriers' animations.
-    int frameCounter{0};
+
+    // The parade of the helicopter and the magnet: each object hops off to
+    // the left, bouncing on its row (animA), 10 pixels a step sideways.
+    static void StartHop(TObjToMove& object);
+    // One step of the hop; true when the object bounced on its row.
+    static bool Hop(TObjToMove& object);
 
 protected:
     void PutCarrierAtStart() override;

@@ -138,6 +138,53 @@ void TMover::ShrinkObjectsToClear(int room) {
     }
 }
 
+TObjToMove* TMover::LargestObject(Extent extent) const {
+    TObjToMove* largest = nullptr;
+    for (int right = 0; right < objectCount; ++right) {
+        for (int p = 0; p < objectCount; ++p) {
+            TObjToMove* o = Object(p);
+            if (o != nullptr && o->rightPlace == right &&
+                (largest == nullptr || (o->*extent)() > (largest->*extent)())) {
+                largest = o;
+            }
+        }
+    }
+    return largest;
+}
+
+void TMover::StartParade(ParadeStart start) {
+    place = 0;
+    frameCounter = kParadeEndSteps;
+    if (TObjToMove* first = Object(0)) {
+        start(*first);
+    }
+}
+
+TObjToMove* TMover::ParadeObject() {
+    if (place >= objectCount) {
+        if (--frameCounter <= 0) {
+            SetState(MoverState::Waiting);
+        }
+        return nullptr;
+    }
+    TObjToMove* o = Object(place);
+    if (o == nullptr) {
+        ++place;
+    }
+    return o;
+}
+
+bool TMover::NextInParade(ParadeStart start) {
+    ++place;
+    TObjToMove* next = Object(place);
+    if (place >= objectCount || next == nullptr) {
+        return false;
+    }
+    start(*next);
+    frameCounter = kParadeEndSteps;
+    return true;
+}
+
 TSize TMover::SurfaceSize() noexcept {
     const TScreen* screen = ActiveScreen();
     return screen != nullptr ? TSize{screen->Width(), screen->Height()} : TSize{800, 600};

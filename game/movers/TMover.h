@@ -131,6 +131,8 @@ public:
     int instructionId{2};
     int scanPosition{0};
     bool scanFresh{true};
+    // Frame counter of the carriers' animations.
+    int frameCounter{0};
     // The picture lines of the exercise file.
     std::vector<std::string> lines;
 
@@ -183,6 +185,25 @@ protected:
     // Shrinks every object by one factor when the two tallest together are
     // taller than `room` (ClearingHeights), keeping their proportions.
     void ShrinkObjectsToClear(int room);
+    // The widest or tallest object (`extent` is &TObjToMove::Width or
+    // ::Height); among equals the one whose right place comes first. Null
+    // without objects.
+    using Extent = int (TObjToMove::*)() const noexcept;
+    [[nodiscard]] TObjToMove* LargestObject(Extent extent) const;
+
+    // The success parade: after a right arrangement the objects leave one
+    // after another, from the first place on; `start` sets one going.
+    // StartParade begins it at the first place.
+    using ParadeStart = void (*)(TObjToMove& object);
+    static constexpr int kParadeEndSteps = 40;
+    void StartParade(ParadeStart start);
+    // The object leaving now, or null for this step: a place without an
+    // object is passed over, and after the last one the mover is Waiting
+    // again kParadeEndSteps steps later.
+    [[nodiscard]] TObjToMove* ParadeObject();
+    // On to the next place once the current object has left: true when an
+    // object there was started.
+    bool NextInParade(ParadeStart start);
     // The carrier's kind, its sound group, its spoken instruction and its
     // scenery (entry `sceneryEntry` of its picture type) from the carrier
     // table, so that a carrier built without the table (tests, benchmarks)

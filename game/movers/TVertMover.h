@@ -17,7 +17,6 @@ public:
     // First and last row of the two places taking part in the current swap.
     int spanStart{0};
     int spanEnd{0};
-    int frameCounter{0};
 
 protected:
     void PutCarrierAtStart() override;

@@ -16,12 +16,18 @@ constexpr int kLiftSound = 0;
 constexpr int kReleaseSound = 1;
 constexpr int kCreakSound = 5;
 constexpr int kLiftRows = 5;
-constexpr int kLeaveSteps = 40;
 constexpr int kWidestBox = 400;
 // The glove stops this far before the object; in automatic play 5 more.
 constexpr int kReachGap = 20;
 constexpr int kAutoReachGap = 25;
 constexpr int kReleaseShift = 5;
+
+// The parade: each object slides off to the right, faster and faster.
+void StartSliding(TObjToMove& object) {
+    object.animA = object.X();
+    object.animC = 1;
+    object.animD = 0;
+}
 
 } // namespace
 
@@ -46,16 +52,7 @@ void TElevMover::NewArrangement() {
     // (at most 400 wide), every other one is fitted to the widest one's old
     // width and new height.
     const int maxH = (SurfaceSize().h - 10 * count - 20) / count;
-    TObjToMove* widest = nullptr;
-    for (int right = 0; right < count; ++right) {
-        for (int i = 0; i < count; ++i) {
-            TObjToMove* o = Object(i);
-            if (o != nullptr && o->rightPlace == right &&
-                (widest == nullptr || o->Width() > widest->Width())) {
-                widest = o;
-            }
-        }
-    }
+    TObjToMove* widest = LargestObject(&TObjToMove::Width);
     if (widest == nullptr) {
         return;
     }
@@ -113,13 +110,7 @@ void TElevMover::EnterState() {
         }
         break;
     case MoverState::Right:
-        place = 0;
-        frameCounter = kLeaveSteps;
-        if (TObjToMove* o = Object(0)) {
-            o->animA = o->X();
-            o->animC = 1;
-            o->animD = 0;
-        }
+        StartParade(StartSliding);
         break;
     case MoverState::Wrong:
         if (errors == 2) {
@@ -138,27 +129,14 @@ void TElevMover::EnterState() {
 }
 
 void TElevMover::SuccessStep() {
-    if (place >= objectCount) {
-        if (--frameCounter <= 0) {
-            SetState(MoverState::Waiting);
-        }
-        return;
-    }
-    TObjToMove* o = Object(place);
+    TObjToMove* o = ParadeObject();
     if (o == nullptr) {
-        ++place;
         return;
     }
     o->MoveBy(o->animC, 0);
     o->animC += 2;
     if (o->X() >= SurfaceSize().w - 1) {
-        ++place;
-        if (TObjToMove* next = Object(place); place < objectCount && next != nullptr) {
-            next->animA = next->X();
-            next->animC = 1;
-            next->animD = 0;
-            frameCounter = kLeaveSteps;
-        }
+        NextInParade(StartSliding);
     }
 }
 

@@ -42,16 +42,8 @@ constexpr int kSparkleAboveBottom = 43;
 } // namespace
 
 TElevator::TElevator(TElevMover& mover, TCarrierPictures& pictures)
-    : stepTime(Ticks()), m_pictures(pictures.Shapes(CarrierEntry(CarrierKind::Elevator).pictureType,
-                                                    0, kPictureCount, kKeyTopLeft)),
-      m_mover(&mover) {
+    : TCarrierActor(CarrierKind::Elevator, pictures, kPictureCount), m_mover(&mover) {
     SetShape(Picture(kVehicle));
-}
-
-SDL_Surface* TElevator::Picture(int i) const noexcept {
-    return i >= 0 && static_cast<std::size_t>(i) < m_pictures.size()
-               ? m_pictures[static_cast<std::size_t>(i)]
-               : nullptr;
 }
 
 int TElevator::CentreX() const {

@@ -6,7 +6,7 @@
 // mast and carries it up or down the column; after a wrong declaration the
 // platform drops away and the vehicle tumbles after it.
 
-#include "game/actors/TMainActor.h"
+#include "game/carriers/TCarrierActor.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +18,7 @@ class TCarrierPictures;
 class TElevMover;
 class TScreen;
 
-class TElevator final : public TMainActor {
+class TElevator final : public TCarrierActor {
 public:
     // Archive entries (14, 0..10): the glove, the vehicle calm, holding and
     // falling, four wheel pictures, two unused entries and the sparkle.
@@ -49,9 +49,7 @@ public:
     // One step of the collapse (every 50 ms): the platform drops, then the
     // vehicle falls and lies a while out of sight. True once it is over.
     [[nodiscard]] bool UpdateCollapse();
-    [[nodiscard]] SDL_Surface* Picture(int i) const noexcept;
 
-    std::uint32_t stepTime{0};
     int wheelFrame{0};
     int armRise{0};
     int platformY{0};
@@ -66,7 +64,6 @@ private:
     void DrawWheels(TScreen& screen, int left, int h);
     void DrawPlatform(TScreen& screen, int h);
 
-    std::span<SDL_Surface* const> m_pictures;
     TElevMover* m_mover;
 };
 

@@ -14,8 +14,6 @@ constexpr int kSceneryEntry = 31;
 constexpr int kGroundMargin = 10;
 constexpr int kRestHang = 20;
 constexpr int kCarryGap = 6;
-constexpr int kLeaveSteps = 40;
-constexpr int kJumpSpeed = -10;
 constexpr int kGrabSound = 0;
 constexpr int kReleaseSound = 1;
 constexpr int kJumpSound = 4;
@@ -130,13 +128,7 @@ void THeliMover::EnterState() {
         m_helicopter->Turn(1);
         break;
     case MoverState::Right:
-        place = 0;
-        frameCounter = kLeaveSteps;
-        if (TObjToMove* o = Object(0)) {
-            o->animA = o->Y();
-            o->animC = kJumpSpeed;
-            o->animD = kJumpSpeed;
-        }
+        StartParade(StartHop);
         PlayCarrierEffect(kJumpSound);
         break;
     case MoverState::Wrong:
@@ -162,32 +154,15 @@ void THeliMover::EndMishap() {
 }
 
 void THeliMover::SuccessStep() {
-    if (place >= objectCount) {
-        if (--frameCounter <= 0) {
-            SetState(MoverState::Waiting);
-        }
-        return;
-    }
-    TObjToMove* o = Object(place);
+    TObjToMove* o = ParadeObject();
     if (o == nullptr) {
-        ++place;
         return;
     }
-    o->MoveBy(o->animC, o->animD);
-    ++o->animD;
-    if (o->Y() >= o->animA) {
-        o->MoveTo(o->X(), o->animA);
-        o->animD = -o->animD;
+    if (Hop(*o)) {
         PlayCarrierEffect(kJumpSound);
     }
     if (o->X() < -o->Width()) {
-        ++place;
-        if (TObjToMove* next = Object(place); place < objectCount && next != nullptr) {
-            next->animA = next->Y();
-            next->animC = kJumpSpeed;
-            next->animD = kJumpSpeed;
-            frameCounter = kLeaveSteps;
-        }
+        NextInParade(StartHop);
         PlayCarrierEffect(kJumpSound);
     }
 }

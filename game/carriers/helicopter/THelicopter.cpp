@@ -37,21 +37,13 @@ constexpr int kTailLeftY[] = {38, 40, 27, 27};
 } // namespace
 
 THelicopter::THelicopter(THeliMover& mover, TCarrierPictures& pictures)
-    : stepTime(Ticks()),
-      m_pictures(pictures.Shapes(CarrierEntry(CarrierKind::Helicopter).pictureType, 0,
-                                 kPictureCount, kKeyTopLeft)),
-      m_store(&pictures), m_mover(&mover) {
+    : TCarrierActor(CarrierKind::Helicopter, pictures, kPictureCount), m_store(&pictures),
+      m_mover(&mover) {
     SetShape(Picture(kFacingLeft));
     MoveTo(0, 0);
 }
 
 THelicopter::~THelicopter() = default;
-
-SDL_Surface* THelicopter::Picture(int i) const noexcept {
-    return i >= 0 && i < static_cast<int>(m_pictures.size())
-               ? m_pictures[static_cast<std::size_t>(i)]
-               : nullptr;
-}
 
 int THelicopter::Offset() const noexcept {
     return kCentreOffsets[std::clamp(frame, kFacingLeft, kFacingRight) - kFacingLeft];

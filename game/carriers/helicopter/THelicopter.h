@@ -5,7 +5,7 @@
 // reach, a tail rotor and a main rotor drawn as a bar; after a wrong
 // declaration it falls and its pilot floats down on a parachute.
 
-#include "game/actors/TMainActor.h"
+#include "game/carriers/TCarrierActor.h"
 #include "game/carriers/helicopter/TPara.h"
 #include "game/movers/TCarrierPictures.h"
 
@@ -17,7 +17,7 @@ namespace pelzo {
 
 class THeliMover;
 
-class THelicopter final : public TMainActor {
+class THelicopter final : public TCarrierActor {
 public:
     static constexpr int kFacingLeft = 2;
     static constexpr int kFacingRight = 8;
@@ -45,9 +45,7 @@ public:
     // its parachute.
     void EndCrash();
     [[nodiscard]] TPara* Parachute() const noexcept { return parachute.get(); }
-    [[nodiscard]] SDL_Surface* Picture(int i) const noexcept;
 
-    std::uint32_t stepTime{0};
     int frame{kFacingRight};
     int tailFrame{4};
     int bladeCount{0};
@@ -62,7 +60,6 @@ private:
     [[nodiscard]] int Offset() const noexcept;
     void DrawCrash();
 
-    std::span<SDL_Surface* const> m_pictures;
     TCarrierPictures* m_store;
     THeliMover* m_mover;
 };

@@ -33,16 +33,8 @@ constexpr int kRestSteps = 15;
 } // namespace
 
 TMagnete::TMagnete(TMagneteMover& mover, TCarrierPictures& pictures)
-    : stepTime(Ticks()), m_pictures(pictures.Shapes(CarrierEntry(CarrierKind::Magnet).pictureType,
-                                                    0, kPictureCount, kKeyTopLeft)),
-      m_mover(&mover) {
+    : TCarrierActor(CarrierKind::Magnet, pictures, kPictureCount), m_mover(&mover) {
     SetShape(Picture(kTrolley));
-}
-
-SDL_Surface* TMagnete::Picture(int i) const noexcept {
-    return i >= 0 && static_cast<std::size_t>(i) < m_pictures.size()
-               ? m_pictures[static_cast<std::size_t>(i)]
-               : nullptr;
 }
 
 int TMagnete::TrolleyWidth() const noexcept {

@@ -5,7 +5,7 @@
 // reach). After a wrong declaration the cable gives way and the magnet falls
 // to the ground while the trolley and its driver stay safely on the rail.
 
-#include "game/actors/TMainActor.h"
+#include "game/carriers/TCarrierActor.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace pelzo {
 class TCarrierPictures;
 class TMagneteMover;
 
-class TMagnete final : public TMainActor {
+class TMagnete final : public TCarrierActor {
 public:
     // Archive entries (15, 0..16): the rail segment, the trolley, the magnet,
     // nine falling pictures, the magnet on the ground, three roller pictures
@@ -52,11 +52,9 @@ public:
     [[nodiscard]] bool UpdateFall();
     // The magnet hangs from its cable again.
     void EndFall();
-    [[nodiscard]] SDL_Surface* Picture(int i) const noexcept;
     [[nodiscard]] int TrolleyWidth() const noexcept;
     [[nodiscard]] int TrolleyHeight() const noexcept;
 
-    std::uint32_t stepTime{0};
     int waitCount{0};
     int rollerFrame{0};
     int phase{kHanging};
@@ -64,7 +62,6 @@ public:
     int fallPicture{kFallFirst};
 
 private:
-    std::span<SDL_Surface* const> m_pictures;
     TMagneteMover* m_mover;
 };
 

@@ -18,8 +18,6 @@ constexpr int kSnapSound = 4;
 // The success jingle is kept with the elevator's sounds.
 constexpr int kJingleSound = 4;
 constexpr int kObjectBoxHeight = 150;
-constexpr int kLeaveSteps = 40;
-constexpr int kBounceSpeed = -10;
 constexpr int kHoldSteps = 5;
 // The magnet stops this far above an object (90 plus the trolley's height
 // under the object's top); it pulls the object up 4 rows more, and in
@@ -136,13 +134,7 @@ void TMagneteMover::EnterState() {
         }
         break;
     case MoverState::Right:
-        place = 0;
-        frameCounter = kLeaveSteps;
-        if (TObjToMove* first = Object(0)) {
-            first->animA = first->Y();
-            first->animC = kBounceSpeed;
-            first->animD = kBounceSpeed;
-        }
+        StartParade(StartHop);
         SoundOutput().PlayEffect(CarrierEntry(CarrierKind::Elevator).soundGroup, kJingleSound);
         break;
     case MoverState::Wrong:
@@ -177,32 +169,15 @@ void TMagneteMover::StepTakeOrPutDown() {
 }
 
 void TMagneteMover::SuccessStep() {
-    if (place >= objectCount) {
-        if (--frameCounter <= 0) {
-            SetState(MoverState::Waiting);
-        }
-        return;
-    }
-    TObjToMove* o = Object(place);
+    TObjToMove* o = ParadeObject();
     if (o == nullptr) {
-        ++place;
         return;
     }
-    o->MoveBy(o->animC, o->animD);
-    ++o->animD;
-    if (o->Y() >= o->animA) {
-        o->animD = -o->animD;
-        o->MoveTo(o->X(), o->animA);
+    if (Hop(*o)) {
         PlayCarrierEffect(kBounceSound);
     }
     if (o->X() < -o->Width()) {
-        ++place;
-        if (TObjToMove* next = Object(place); place < objectCount && next != nullptr) {
-            next->animA = next->Y();
-            next->animC = kBounceSpeed;
-            next->animD = kBounceSpeed;
-            frameCounter = kLeaveSteps;
-        }
+        NextInParade(StartHop);
     }
 }
 

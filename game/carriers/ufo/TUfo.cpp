@@ -36,21 +36,13 @@ constexpr int kPauseCalls = 50;
 } // namespace
 
 TUfo::TUfo(TUfoMover& mover, TCarrierPictures& pictures)
-    : stepTime(Ticks()), lightTime(Ticks()),
-      m_pictures(pictures.Shapes(CarrierEntry(CarrierKind::Ufo).pictureType, 0, kPictureCount,
-                                 kKeyTopLeft)),
+    : TCarrierActor(CarrierKind::Ufo, pictures, kPictureCount), lightTime(Ticks()),
       m_mover(&mover) {
     SetShape(Picture(kSaucer));
     MoveTo(0, 0);
 }
 
 TUfo::~TUfo() = default;
-
-SDL_Surface* TUfo::Picture(int i) const noexcept {
-    return i >= 0 && i < static_cast<int>(m_pictures.size())
-               ? m_pictures[static_cast<std::size_t>(i)]
-               : nullptr;
-}
 
 void TUfo::Reset() {
     MoveTo(X(), 0);

@@ -7,7 +7,7 @@
 // "poof" in a cloud of stars, and a whole saucer comes back.
 
 #include "base/SdlHandles.h"
-#include "game/actors/TMainActor.h"
+#include "game/carriers/TCarrierActor.h"
 #include "game/movers/TCarrierPictures.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace pelzo {
 
 class TUfoMover;
 
-class TUfo final : public TMainActor {
+class TUfo final : public TCarrierActor {
 public:
     // Pictures (13,0) .. (13,9).
     static constexpr int kPictureCount = 10;
@@ -50,9 +50,7 @@ public:
     // (the saucer is then whole again).
     [[nodiscard]] bool UpdateBreakUp();
     [[nodiscard]] bool BreakingUp() const noexcept { return m_breaking; }
-    [[nodiscard]] SDL_Surface* Picture(int i) const noexcept;
 
-    std::uint32_t stepTime{0};
     int phase{kShakePhase};
     int count{0};
     int rise{0};
@@ -70,7 +68,6 @@ private:
     void DrawRimLights();
     void PutPicture(int i, int x, int y);
 
-    std::span<SDL_Surface* const> m_pictures;
     TUfoMover* m_mover;
     bool m_breaking{false};
 };

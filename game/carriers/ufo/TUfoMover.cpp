@@ -16,10 +16,16 @@ constexpr int kTallestBoxHeight = 300;
 // Rows kept free between a carried object and the tops of the standing ones.
 constexpr int kCarryGap = 6;
 constexpr int kGroundMargin = 10;
-constexpr int kLeaveSteps = 40;
 constexpr int kBeamSound = 0;
 constexpr int kBeamOffSound = 1;
 constexpr int kWhooshSound = 4;
+
+// The parade: each object rises, faster and faster.
+void StartRising(TObjToMove& object) {
+    object.animA = object.Y();
+    object.animC = 0;
+    object.animD = -1;
+}
 
 } // namespace
 
@@ -53,16 +59,7 @@ void TUfoMover::NewArrangement() {
 
 void TUfoMover::FitObjects() {
     const TSize screen = SurfaceSize();
-    TObjToMove* tallest = nullptr;
-    for (int line = 0; line < objectCount; ++line) {
-        for (int p = 0; p < objectCount; ++p) {
-            TObjToMove* o = Object(p);
-            if (o != nullptr && o->rightPlace == line &&
-                (tallest == nullptr || o->Height() > tallest->Height())) {
-                tallest = o;
-            }
-        }
-    }
+    TObjToMove* tallest = LargestObject(&TObjToMove::Height);
     if (tallest == nullptr) {
         return;
     }
@@ -134,13 +131,7 @@ void TUfoMover::EnterState() {
         }
         break;
     case MoverState::Right:
-        place = 0;
-        frameCounter = kLeaveSteps;
-        if (TObjToMove* o = Object(0)) {
-            o->animA = o->Y();
-            o->animC = 0;
-            o->animD = -1;
-        }
+        StartParade(StartRising);
         PlayCarrierEffect(kWhooshSound);
         break;
     case MoverState::Wrong:
@@ -158,29 +149,13 @@ void TUfoMover::EnterState() {
 }
 
 void TUfoMover::SuccessStep() {
-    if (place >= objectCount) {
-        if (--frameCounter <= 0) {
-            SetState(MoverState::Waiting);
-        }
-        return;
-    }
-    TObjToMove* o = Object(place);
+    TObjToMove* o = ParadeObject();
     if (o == nullptr) {
-        ++place;
         return;
     }
-    // Up, faster and faster.
     o->MoveBy(0, o->animD);
     --o->animD;
-    if (o->Y() >= -10 - o->homeY) {
-        return;
-    }
-    ++place;
-    if (TObjToMove* next = Object(place); place < objectCount && next != nullptr) {
-        next->animA = next->Y();
-        next->animC = 0;
-        next->animD = -1;
-        frameCounter = kLeaveSteps;
+    if (o->Y() < -10 - o->homeY && NextInParade(StartRising)) {
         PlayCarrierEffect(kWhooshSound);
     }
 }
