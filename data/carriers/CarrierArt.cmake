@@ -46,3 +46,28 @@ function(pelzo_drawn_pictures)
   pelzo_data_target(${A_TARGET} ${bmps} ${A_ALSO})
   pelzo_archive_waits_for(resource.bin ${A_TARGET})
 endfunction()
+
+# pelzo_carrier_art(CARRIER <folder> TITLE <name> PICTURES <entries>...
+#                   SOUNDS <names>...)
+# A carrier's art in the target pelzo_data_<CARRIER>: the pictures its
+# draw_<CARRIER>.py draws (as pelzo_drawn_pictures) and the effect sounds its
+# make-effects.sh synthesises into <sound build folder>/<CARRIER>/<name>.wav,
+# which every language's wave.bin waits for.
+function(pelzo_carrier_art)
+  cmake_parse_arguments(A "" "CARRIER;TITLE" "PICTURES;SOUNDS" ${ARGN})
+  find_program(PELZO_BASH bash REQUIRED)
+  set(sounds "")
+  foreach(name IN LISTS A_SOUNDS)
+    list(APPEND sounds ${PELZO_SOUND_BUILD_DIR}/${A_CARRIER}/${name}.wav)
+  endforeach()
+  add_custom_command(OUTPUT ${sounds}
+      COMMAND ${PELZO_BASH} ${CMAKE_CURRENT_SOURCE_DIR}/make-effects.sh ${PELZO_SOUND_BUILD_DIR}/${A_CARRIER}
+      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/make-effects.sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/effects.sh
+      COMMENT "Synthesising the ${A_TITLE}'s sounds"
+      VERBATIM)
+  pelzo_drawn_pictures(TARGET pelzo_data_${A_CARRIER} SCRIPT draw_${A_CARRIER}.py
+                       FOLDER ${A_CARRIER} PICTURES ${A_PICTURES} ALSO ${sounds})
+  foreach(language IN LISTS PELZO_LANGUAGES)
+    pelzo_archive_waits_for(${language}/wave.bin pelzo_data_${A_CARRIER})
+  endforeach()
+endfunction()
