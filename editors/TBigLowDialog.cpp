@@ -33,7 +33,7 @@ constexpr int kPictureCharset = csPath | csMinus;
 } // namespace
 
 TBigLowDialog::TBigLowDialog(int x1, int y1, int x2, int y2, std::string& name, THostLibrary host)
-    : TDialog(x1, y1, x2, y2, 0), m_name(name), m_host(std::move(host)),
+    : TDialog(x1, y1, x2, y2, dfSaveBackground), m_name(name), m_host(std::move(host)),
       m_save(TSaveSteps::TTarget{
           .pathOf = [](std::string_view n) { return ExerciseFilePath(kHelicopterType, n); },
           .write =

@@ -34,7 +34,7 @@ std::unique_ptr<TItemNode> TypeItems() {
 } // namespace
 
 TExerDialog::TExerDialog(int x1, int y1, int x2, int y2, std::string_view caller)
-    : TDialog(x1, y1, x2, y2, 0) {
+    : TDialog(x1, y1, x2, y2, dfSaveBackground) {
     const int half = (right - left + 1) / 2;
     const std::string title = EditorTitle(GetText(14, 19), BaseName(caller));
     Rect r = RelativeRect(ScaleLen(20), ScaleLen(20), ScaleLen(-60), ScaleLen(40));

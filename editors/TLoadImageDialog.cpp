@@ -71,7 +71,7 @@ private:
 TLoadImageDialog::TLoadImageDialog(int x1, int y1, int x2, int y2, std::string_view okText,
                                    std::string& directory, std::string& fileName, THostLibrary host,
                                    std::vector<std::filesystem::path> mediaParents)
-    : TDialog(x1, y1, x2, y2, 0), m_directory(directory), m_fileName(fileName),
+    : TDialog(x1, y1, x2, y2, dfSaveBackground), m_directory(directory), m_fileName(fileName),
       m_host(std::move(host)), m_mediaParents(std::move(mediaParents)) {
     const TDrawingLock lock;
     const auto s = [](int n) { return ScaleLen(n); };
@@ -79,7 +79,9 @@ TLoadImageDialog::TLoadImageDialog(int x1, int y1, int x2, int y2, std::string_v
         Insert(std::make_unique<TImageButton>(r.x1, r.y1, r.x2, r.y2, 4, picture, hot, command, 0));
     };
     button(RelativeRect(s(80), s(20), s(120), s(60)), 10, key::Backspace, cmFolderUp);
-    const Rect folder = RelativeRect(s(140), s(20), -s(20), s(60));
+    // The folder's text stops short of the close button, which it would
+    // otherwise paint over.
+    const Rect folder = RelativeRect(s(140), s(20), -s(60), s(60));
     m_folderText = Insert(std::make_unique<TPathText>(folder.x1, folder.y1, folder.x2, folder.y2));
     button(RelativeRect(s(20), s(80), s(60), s(120)), 17, 0, cmDocumentsFolder);
     button(RelativeRect(s(20), s(140), s(60), s(180)), 16, 0, cmDesktopFolder);

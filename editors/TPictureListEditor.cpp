@@ -9,9 +9,10 @@
 namespace pelzo {
 
 TPictureListEditor::TPictureListEditor(int x1, int y1, int x2, int y2, int type, std::string& name)
-    : TDialog(x1, y1, x2, y2, 0), m_pictures(TExercise::LinesPerObject(type)), m_type(type),
-      m_name(name), m_save({[type](std::string_view n) { return ExerciseFilePath(type, n); },
-                            [this](std::string_view n) { return Write(n); }}) {
+    : TDialog(x1, y1, x2, y2, dfSaveBackground), m_pictures(TExercise::LinesPerObject(type)),
+      m_type(type), m_name(name),
+      m_save({[type](std::string_view n) { return ExerciseFilePath(type, n); },
+              [this](std::string_view n) { return Write(n); }}) {
     if (!m_name.empty()) {
         if (std::optional<TExercise> exercise = TExercise::Load(type, m_name)) {
             m_pictures.SetLines(exercise->Lines());

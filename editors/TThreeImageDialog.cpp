@@ -29,7 +29,7 @@ void CopyToLine(std::array<char, kMaxPictureName + 1>& line, std::string_view te
 } // namespace
 
 TThreeImageDialog::TThreeImageDialog(int x1, int y1, int x2, int y2, TObjectPictures& pictures)
-    : TDialog(x1, y1, x2, y2, 0), m_pictures(pictures) {
+    : TDialog(x1, y1, x2, y2, dfSaveBackground), m_pictures(pictures) {
     m_pictures.confirmed = false;
     const auto at = [&](int a, int b, int c, int d) {
         return RelativeRect(ScaleLen(a), ScaleLen(b), ScaleLen(c), ScaleLen(d));

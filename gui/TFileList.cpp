@@ -4,6 +4,8 @@
 #include "base/Latin1.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace pelzo {
 namespace {
@@ -50,6 +52,10 @@ void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint
     if (!m_extension.empty() && m_extension.front() != '.') {
         m_extension.insert(m_extension.begin(), '.');
     }
+    // Lines are ordered by the name shown: without its extension "frutta"
+    // comes before "frutta mia", though "frutta.ese" sorts after
+    // "frutta mia.ese".
+    std::vector<std::pair<std::string, std::string>> listed; // shown, raw
     for (const DirEntry& entry : ListFolder(directory)) {
         if (Unlisted(entry.name)) {
             continue;
@@ -74,14 +80,19 @@ void TFileList::Scan(std::string_view directory, std::string_view ext, std::uint
                 continue;
             }
             if ((listFlags & flCutAtDot) != 0) {
-                shown = shown.substr(0, shown.find('.'));
+                shown = shown.substr(0, shown.rfind('.'));
             }
         }
         if ((listFlags & flUnderscoreAsSpace) != 0) {
             std::replace(shown.begin(), shown.end(), '_', ' ');
         }
+        listed.emplace_back(std::move(shown), entry.name);
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [shown, raw] : listed) {
         AppendText(shown);
-        m_raw.push_back(entry.name);
+        m_raw.push_back(std::move(raw));
     }
 }
 

@@ -18,7 +18,7 @@ enum FileListFlags : std::uint32_t {
     flFolders = 0x1,
     flFiles = 0x2,
     flUnderscoreAsSpace = 0x20,
-    flCutAtDot = 0x40,
+    flCutAtDot = 0x40, // a file is shown without its extension (from its last ".")
 };
 
 class TFileList final : public TStringList {

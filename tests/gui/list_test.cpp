@@ -225,6 +225,9 @@ protected:
         m_home.Write("lists/sub_folder/inner.txt", "x");
         m_shipped.Write("lists/my_list.txt", "shipped");
         m_shipped.Write("lists/shipped.txt", "x");
+        for (const char* name : {"frutta.ese", "mela.rossa.ese", "frutta mia.ese"}) {
+            m_home.Write(std::string("names/") + name, "x");
+        }
     }
 
 private:
@@ -270,6 +273,18 @@ TEST_F(FileListTest, FlagsFilterAndNamesFromBothFolders) {
     const int accented = list.IndexOfText("caff\xe8.txt");
     ASSERT_GE(accented, 0);
     EXPECT_EQ(list.RawName(accented), "caff\xc3\xa8.txt"); // the file system's bytes stay available
+}
+
+TEST_F(FileListTest, NamesShownWithoutTheirExtensionAreOrderedAsShown) {
+    // Cut at the first dot, "mela.rossa" would show as "mela"; ordered by
+    // file name, "frutta mia.ese" would come before "frutta.ese".
+    TFileList list("names", "ese", flFiles | flCutAtDot);
+    std::vector<std::string> shown;
+    for (int i = 0; i < list.Count(); ++i) {
+        shown.emplace_back(list.TextAt(i));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"frutta", "frutta mia", "mela.rossa"}));
+    EXPECT_EQ(list.RawName(1), "frutta mia.ese");
 }
 
 TEST_F(FileListTest, FileListBoxSelectsTheCallersNameAndCopiesTheSelection) {
