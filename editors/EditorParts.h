@@ -10,6 +10,7 @@
 // screen; a message's first line is text 0.10.
 
 #include "authoring/TExercise.h"
+#include "gui/TInputLine.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,9 @@ inline constexpr std::uint32_t kTextButtonOptions = 3;
 // A picture name typed into an editor holds at most 1023 characters, the
 // longest line an exercise file reads back in one piece.
 inline constexpr int kMaxPictureName = 1023;
+// A typed picture name takes every character a file name can hold ("-" and
+// the apostrophe too: "my-photos/l'orso.png").
+inline constexpr int kPictureNameCharset = csFileName;
 
 // A message with the lines text 0.10 and text group.index.
 void ShowNote(TDialog& owner, int group, int index);

@@ -26,10 +26,6 @@ namespace {
 constexpr int kHelicopterType = 1;
 constexpr char kSeparator = '\\';
 
-// Typed picture names take every character of a file name but the
-// apostrophe and the back quote, which the field keeps for other uses.
-constexpr int kPictureCharset = csPath | csMinus;
-
 } // namespace
 
 TBigLowDialog::TBigLowDialog(int x1, int y1, int x2, int y2, std::string& name, THostLibrary host)
@@ -63,7 +59,7 @@ TBigLowDialog::TBigLowDialog(int x1, int y1, int x2, int y2, std::string& name, 
     m_title =
         PlaceControl<TStaticText>(*this, 20, 20, -60, 40, EditorTitle(GetText(14, 27), m_name), 3);
     m_nameInput = PlaceControl<TInputLine>(*this, 20, 100, -20, 140, 0, m_picture.data(),
-                                           kMaxPictureName, kPictureCharset);
+                                           kMaxPictureName, kPictureNameCharset);
     PlaceControl<TLabel>(*this, 20, 60, 100, 100, GetText(14, 29), -1, m_nameInput, 2);
     PlaceControl<TTextButton>(*this, 20, 160, 200, 200, GetText(14, 11), 0, cmChoosePicture,
                               kTextButtonOptions);

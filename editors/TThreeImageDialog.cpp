@@ -45,7 +45,7 @@ TThreeImageDialog::TThreeImageDialog(int x1, int y1, int x2, int y2, TObjectPict
         CopyToLine(m_typed[k], Utf8ToLatin1(m_rawNames[k]));
         r = at(30, 60 + y, -50, 90 + y);
         auto line = std::make_unique<TInputLine>(r.x1, r.y1, r.x2, r.y2, 0U, m_typed[k].data(),
-                                                 kMaxPictureName, csPath);
+                                                 kMaxPictureName, kPictureNameCharset);
         r = at(30, 10 + y, -10, 50 + y);
         Insert(std::make_unique<TLabel>(r.x1, r.y1, r.x2, r.y2,
                                         GetText(14, 24 + static_cast<int>(k)), 0, line.get(), 2U));

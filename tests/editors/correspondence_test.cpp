@@ -119,6 +119,11 @@ TEST_F(CorrespondenceTest, AnObjectWithAMissingPictureIsNotConfirmed) {
     Press(cmChooseSecondPicture);
     ChoosePicture("c.png");
     auto* three = TopAs<TThreeImageDialog>();
+    // A typed path keeps every sign a file name may hold.
+    three->SelectChild(three->NameLine(1));
+    Type("/tmp/my-photos/l'orso`.png");
+    EXPECT_STREQ(three->Typed(1), "/tmp/my-photos/l'orso`.png");
+    three->NameLine(1)->Clear();
     Press(cmConfirmObject);
     ExpectNote("A picture is missing.");
     EXPECT_EQ(Top(), three) << "the dialog stays with what was entered";

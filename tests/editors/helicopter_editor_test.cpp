@@ -217,8 +217,12 @@ TEST_F(HelicopterEditorTest, APictureThatIsMissingOrUnreadableIsNotSaved) {
         bool saves;
     };
     const std::string sun = (Pictures() / "sun.gif").string();
+    // Signs that file names often hold are typed as they are.
+    fs::create_directories(Pictures() / "my-photos");
+    WritePicture(Pictures() / "my-photos" / "l'orso`.png");
+    const std::string bear = (Pictures() / "my-photos" / "l'orso`.png").string();
     for (const Case& c : {Case{"", false}, Case{"nothere.png", false}, Case{"..", false},
-                          Case{sun, true}, Case{"immagini/mela.png", true}}) {
+                          Case{bear, true}, Case{sun, true}, Case{"immagini/mela.png", true}}) {
         SCOPED_TRACE(c.typed);
         m_name = "typed";
         fs::remove(UserFolder() / "tipo1" / "typed.ese");
