@@ -1,6 +1,8 @@
 #include "editors/TThreeImageDialog.h"
 
+#include "authoring/ExerciseFiles.h"
 #include "authoring/TPictureLines.h"
+#include "base/FileAccess.h"
 #include "base/Latin1.h"
 #include "base/TStringTable.h"
 #include "core/Commands.h"
@@ -132,8 +134,11 @@ void TThreeImageDialog::Confirm(TEvent& event) {
     for (int k = 0; k < 3; ++k) {
         entered[static_cast<std::size_t>(k)] = Entered(k);
     }
+    // Every picture must be there: a mistyped path would only show as a
+    // question mark in the game.
     const bool complete = std::all_of(entered.begin(), entered.end(), [](const auto& picture) {
-        return !picture.first.empty() && !picture.second.empty();
+        return !picture.first.empty() && IsPlainName(picture.second) &&
+               StoredExists(JoinPictureRef(picture.first, picture.second));
     });
     if (!complete) {
         ShowNote(*this, 14, 21);

@@ -119,10 +119,15 @@ TEST_F(CorrespondenceTest, AnObjectWithAMissingPictureIsNotConfirmed) {
     Press(cmChooseSecondPicture);
     ChoosePicture("c.png");
     auto* three = TopAs<TThreeImageDialog>();
-    // A typed path keeps every sign a file name may hold.
+    // A typed path keeps every sign a file name may hold, and a picture
+    // that is not there is missing.
     three->SelectChild(three->NameLine(1));
-    Type("/tmp/my-photos/l'orso`.png");
-    EXPECT_STREQ(three->Typed(1), "/tmp/my-photos/l'orso`.png");
+    const std::string typed = (Root() / "my-photos" / "l'orso`.png").string();
+    Type(typed);
+    EXPECT_EQ(three->Typed(1), typed);
+    Press(cmConfirmObject);
+    ExpectNote("A picture is missing.");
+    EXPECT_EQ(Top(), three);
     three->NameLine(1)->Clear();
     Press(cmConfirmObject);
     ExpectNote("A picture is missing.");
