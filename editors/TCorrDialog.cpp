@@ -66,19 +66,11 @@ void TCorrDialog::HandleEvent(TEvent& event) {
     case cmEditObject:
         OpenObject(PictureStep::EditObject);
         break;
-    case cmRemoveLine:
-        RemoveSelected();
-        break;
-    case cmMoveLineDown:
-        MoveSelected(+1);
-        break;
-    case cmMoveLineUp:
-        MoveSelected(-1);
-        break;
     case cmSaveCorrespondence:
         Save();
         break;
     default:
+        HandleListCommand(event.command);
         break;
     }
 }

@@ -70,16 +70,8 @@ void TExerGenDialog::HandleEvent(TEvent& event) {
     case cmSaveFile:
         Save();
         break;
-    case cmRemoveLine:
-        RemoveSelected();
-        break;
-    case cmMoveLineDown:
-        MoveSelected(+1);
-        break;
-    case cmMoveLineUp:
-        MoveSelected(-1);
-        break;
     default:
+        HandleListCommand(event.command);
         break;
     }
 }

@@ -1,6 +1,7 @@
 #include "editors/TPictureListEditor.h"
 
 #include "authoring/ExerciseFiles.h"
+#include "core/Commands.h"
 #include "editors/EditorParts.h"
 #include "gui/TListBox.h"
 
@@ -66,6 +67,22 @@ void TPictureListEditor::MoveSelected(int step) {
     if (m_pictures.SwapWithNext(first)) {
         m_selection += step;
         ShowLines();
+    }
+}
+
+bool TPictureListEditor::HandleListCommand(int command) {
+    switch (command) {
+    case cmRemoveLine:
+        RemoveSelected();
+        return true;
+    case cmMoveLineDown:
+        MoveSelected(+1);
+        return true;
+    case cmMoveLineUp:
+        MoveSelected(-1);
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -46,6 +46,9 @@ protected:
     // Moves the selected object by one place (-1 up, +1 down).
     void MoveSelected(int step);
     void RemoveSelected();
+    // The list's own buttons (remove, move down, move up): true when
+    // `command` was one of them and is done.
+    bool HandleListCommand(int command);
     // Shows the pictures again after a change, with the selection.
     void ShowLines();
 
