@@ -155,9 +155,7 @@ TObjToMove* TMover::LargestObject(Extent extent) const {
 void TMover::StartParade(ParadeStart start) {
     place = 0;
     frameCounter = kParadeEndSteps;
-    if (TObjToMove* first = Object(0)) {
-        start(*first);
-    }
+    StartParadeHere(start);
 }
 
 TObjToMove* TMover::ParadeObject() {
@@ -176,12 +174,23 @@ TObjToMove* TMover::ParadeObject() {
 
 bool TMover::NextInParade(ParadeStart start) {
     ++place;
-    TObjToMove* next = Object(place);
-    if (place >= objectCount || next == nullptr) {
+    if (!StartParadeHere(start)) {
         return false;
     }
-    start(*next);
     frameCounter = kParadeEndSteps;
+    return true;
+}
+
+bool TMover::StartParadeHere(ParadeStart start) {
+    // A place without an object (its picture missing) is passed over, so
+    // the next object still starts from its own place and speed.
+    while (place < objectCount && Object(place) == nullptr) {
+        ++place;
+    }
+    if (place >= objectCount) {
+        return false;
+    }
+    start(*Object(place));
     return true;
 }
 

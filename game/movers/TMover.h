@@ -197,12 +197,11 @@ protected:
     using ParadeStart = void (*)(TObjToMove& object);
     static constexpr int kParadeEndSteps = 40;
     void StartParade(ParadeStart start);
-    // The object leaving now, or null for this step: a place without an
-    // object is passed over, and after the last one the mover is Waiting
-    // again kParadeEndSteps steps later.
+    // The object leaving now, or null for this step: after the last one the
+    // mover is Waiting again kParadeEndSteps steps later.
     [[nodiscard]] TObjToMove* ParadeObject();
-    // On to the next place once the current object has left: true when an
-    // object there was started.
+    // On to the next object once the current one has left (a place without
+    // an object is passed over): true when one was started.
     bool NextInParade(ParadeStart start);
     // The carrier's kind, its sound group, its spoken instruction and its
     // scenery (entry `sceneryEntry` of its picture type) from the carrier
@@ -237,6 +236,9 @@ private:
     void Declare();
     void MovePlace(int by);
     void StepMishap();
+    // Starts the object of the current place or of the next place that has
+    // one; false when none is left.
+    bool StartParadeHere(ParadeStart start);
 
     MoverLayout m_layout{MoverLayout::Row};
     InputMode m_input{InputMode::Keys};

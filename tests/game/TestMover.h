@@ -59,6 +59,12 @@ public:
     // by default it never does and a test starts the next attempt itself.
     void SetMishapSteps(int steps) noexcept { m_mishapSteps = steps; }
     [[nodiscard]] int MishapsEnded() const noexcept { return m_mishapsEnded; }
+    // The carriers' shared parts, to drive them alone.
+    using Base::kParadeEndSteps;
+    using Base::LargestObject;
+    using Base::NextInParade;
+    using Base::ParadeObject;
+    using Base::StartParade;
 
     void SetState(MoverState s) override {
         Base::SetState(s);

@@ -517,6 +517,37 @@ TEST_F(Movers, TheColumnCarrierStaysWithItsObjectAcrossSwaps) {
     }
 }
 
+// The carriers' success parade: the objects leave in place order, a place
+// without an object is passed over, and the mover waits again a fixed
+// number of steps after the last one left. The largest object is the first
+// in right-place order among equals.
+TEST_F(Movers, TheParadeGoesInPlaceOrderPassesAnEmptyPlaceAndEndsWaiting) {
+    auto m = Make<TRowMover>({40, 60, 60, 20}, {3, 2, 1, 0, -1, -1});
+    ASSERT_NE(m->LargestObject(&TObjToMove::Width), nullptr);
+    EXPECT_EQ(m->LargestObject(&TObjToMove::Width)->rightPlace, 1);
+    EXPECT_EQ(m->LargestObject(&TObjToMove::Height)->rightPlace, 1);
+
+    m->SetObject(1, nullptr);
+    m->state = MoverState::Right;
+    const auto mark = [](TObjToMove& o) { o.animA = 7; };
+    m->StartParade(mark);
+    std::vector<int> left; // right places, in the order they left
+    for (int step = 0; step < 20 && m->place < m->objectCount; ++step) {
+        if (TObjToMove* o = m->ParadeObject()) {
+            EXPECT_EQ(o->animA, 7) << "started before it leaves";
+            left.push_back(o->rightPlace);
+            m->NextInParade(mark);
+        }
+    }
+    EXPECT_EQ(left, (std::vector<int>{3, 1, 0}));
+    for (int step = 1; step < test::TRowMover::kParadeEndSteps; ++step) {
+        EXPECT_EQ(m->ParadeObject(), nullptr);
+        EXPECT_NE(m->state, MoverState::Waiting) << step;
+    }
+    EXPECT_EQ(m->ParadeObject(), nullptr);
+    EXPECT_EQ(m->state, MoverState::Waiting);
+}
+
 TEST_F(Movers, UnreadablePicturesBecomeTheQuestionMarkPlaceholder) {
     TRowMover mover({80, 80, 80});
     mover.lines = {"/nowhere/a.png", "", "tipo1\\not-a-picture.png"};
