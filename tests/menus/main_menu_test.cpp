@@ -85,8 +85,9 @@ TEST_F(MainMenu, AMenuWithoutANameTakesTheTypedNameAtOnce) {
     TMainDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->NameLine()->Focused());
-    Type("Emma");
-    EXPECT_STREQ(profileName, "Emma");
+    // A double name keeps its "-".
+    Type("Emma-Lena");
+    EXPECT_STREQ(profileName, "Emma-Lena");
     EXPECT_EQ(std::count(std::begin(currentProfile.carriers), std::end(currentProfile.carriers), 1),
               6);
 
