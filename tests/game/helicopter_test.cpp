@@ -10,6 +10,7 @@
 #include "game/carriers/CarrierTable.h"
 
 #include "GameFolders.h"
+#include "MoverDriver.h"
 #include "PostedCommands.h"
 #include "RecordingSound.h"
 
@@ -62,8 +63,10 @@ protected:
         mover->CreateCarrier();
         mover->NewArrangement();
         mover->StartAttempt();
+        driver = std::make_unique<test::MoverDriver>(*mover, *time);
     }
     void TearDown() override {
+        driver.reset();
         mover.reset();
         SetTimeSource(nullptr);
         GameFolders::TearDown();
@@ -73,41 +76,13 @@ protected:
         mover->BuildObjects(HelicopterBoxes(4, 800, 600), 0);
         mover->StartAttempt();
     }
-    // One loop turn 51 ms after the last.
-    void Turn(TEvent event = {}) {
-        time->Advance(51);
-        event.command = TakeCommand();
-        delivered.push_back(event.command);
-        mover->HandleEvent(event);
-        mover->Step();
-    }
-    // A key press and the turn that handles its command.
-    void Key(int k) {
-        TEvent e;
-        e.keyState = ksPressed;
-        e.sym = k;
-        e.key = k;
-        Turn(e);
-        Turn();
-    }
-    // Turns until `done`; false after max turns.
+    // Turns, keys and the declaration as the sequence hands them over.
+    void Turn(TEvent event = {}) { driver->Turn(event); }
+    void Key(int k) { driver->Key(k); }
     template <typename F> bool RunUntil(F done, int max = 3000) {
-        for (int i = 0; i < max; ++i) {
-            if (done()) {
-                return true;
-            }
-            Turn();
-        }
-        return done();
+        return driver->RunUntil(done, max);
     }
-    // Enter, and the turn that handles the declaration.
-    void Declare() {
-        TEvent enter;
-        enter.keyState = ksPressed;
-        enter.key = key::Return;
-        Turn(enter);
-        Turn();
-    }
+    void Declare() { driver->Declare(); }
     // Takes the object under the hook, puts it down again and declares with
     // the hook still down.
     bool DeclareWithTheHookDown() {
@@ -123,17 +98,13 @@ protected:
         Declare();
         return true;
     }
-    bool Settled() const {
-        return (mover->state == MoverState::Waiting || mover->state == MoverState::AtObject) &&
-               PendingCommands() == 0;
-    }
+    bool Settled() const { return driver->Settled(); }
 
     TFakeTimeSource* time = nullptr;
     TRecordingSound sound;
     TCarrierPictures pictures;
     std::unique_ptr<THeliMover> mover;
-    // The command of every turn's event.
-    std::vector<int> delivered;
+    std::unique_ptr<test::MoverDriver> driver;
 };
 
 TEST_F(Helicopter, TheTableGivesTheHelicopterForKindZero) {
@@ -199,7 +170,7 @@ TEST_F(Helicopter, RightArrangementWithTheHookDownRaisesItThenTheObjectsJumpAway
     for (int i = 0; i < 10; ++i) {
         Turn();
     }
-    EXPECT_EQ(std::count(delivered.begin(), delivered.end(), cmExerciseOver), 1);
+    EXPECT_EQ(std::count(driver->delivered.begin(), driver->delivered.end(), cmExerciseOver), 1);
 }
 
 TEST_F(Helicopter, ReachingWhileTheHookRisesForARightArrangementKeepsTheSuccess) {
