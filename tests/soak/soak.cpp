@@ -56,6 +56,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -258,6 +259,16 @@ public:
                     "and %ld keys; %ld keys in all\n",
                     m_games, m_exercisesStarted, m_exercisesEnded, static_cast<long long>(longest),
                     m_mostKeys, g_keys.load());
+        // The same carrier's pictures and sounds come back in every game:
+        // a heap that grows from game to game shows here.
+        for (std::size_t kind = 0; kind < m_heapByCarrier.size(); ++kind) {
+            const CarrierHeap& heap = m_heapByCarrier[kind];
+            if (heap.exercises > 0) {
+                std::printf("carrier %zu: %d exercises; live heap as they started: %ld kB the "
+                            "first, %ld kB the last, %ld kB at most\n",
+                            kind + 1, heap.exercises, heap.first, heap.last, heap.highest);
+            }
+        }
     }
 
     // The input mode, the demonstration and the carriers of the next game.
@@ -279,7 +290,8 @@ public:
             }
         }
         for (const int kind : available) {
-            currentProfile.carriers[kind] = Pick(3) != 0 ? 1 : 0;
+            // Few carriers a game, so that games end and begin often.
+            currentProfile.carriers[kind] = Pick(3) == 0 ? 1 : 0;
         }
         // At least one carrier, so the start check lets the game begin.
         if (!available.empty()) {
@@ -315,7 +327,8 @@ private:
         if (mover != m_mover) {
             if (m_mover != nullptr) {
                 ++m_exercisesEnded;
-                Say("exercise " + std::to_string(m_exercisesEnded) + " ended after " +
+                Say("exercise " + std::to_string(m_exercisesEnded) + " (carrier " +
+                    std::to_string(m_carrier) + ") ended after " +
                     std::to_string(g_keys - m_exerciseKeys) + " keys and " +
                     std::to_string(
                         std::chrono::duration_cast<std::chrono::seconds>(now - m_exerciseStart)
@@ -325,6 +338,8 @@ private:
             if (mover != nullptr) {
                 ++m_exercisesStarted;
                 m_exerciseStart = now;
+                m_carrier = static_cast<int>(mover->kind) + 1;
+                NoteCarrierHeap(static_cast<std::size_t>(mover->kind));
                 m_exerciseKeys = g_keys;
             }
             m_mover = mover;
@@ -338,6 +353,19 @@ private:
                 g_stuck = true;
             }
         }
+    }
+
+    void NoteCarrierHeap(std::size_t kind) {
+        if (kind >= m_heapByCarrier.size()) {
+            return;
+        }
+        CarrierHeap& heap = m_heapByCarrier[kind];
+        const long now = HeapKilobytes();
+        if (heap.exercises++ == 0) {
+            heap.first = now;
+        }
+        heap.last = now;
+        heap.highest = std::max(heap.highest, now);
     }
 
     void Say(const std::string& what) const {
@@ -360,6 +388,15 @@ private:
     int m_games = 0;
     int m_exercisesStarted = 0;
     int m_exercisesEnded = 0;
+    // The carrier of the exercise under way, numbered as in the game lines.
+    int m_carrier = 0;
+    struct CarrierHeap {
+        int exercises = 0;
+        long first = 0;
+        long last = 0;
+        long highest = 0;
+    };
+    std::array<CarrierHeap, TProfileSettings::kCarrierCount> m_heapByCarrier{};
     SteadyClock::time_point m_started = SteadyClock::now();
     std::string m_gameChoice;
 };
