@@ -26,15 +26,12 @@ template <typename Mover> class CarrierFixture : public GameFolders {
 protected:
     void SetUp() override {
         GameFolders::SetUp();
-        auto source = std::make_unique<TFakeTimeSource>(1000);
-        time = source.get();
-        SetTimeSource(std::move(source));
+        time = &UseFakeClock();
         SeedRandom(3);
     }
     void TearDown() override {
         driver.reset();
         mover.reset();
-        SetTimeSource(nullptr);
         GameFolders::TearDown();
     }
     // A mover of `count` objects (placeholder pictures unless named) in a

@@ -36,12 +36,9 @@ protected:
         ASSERT_TRUE(archive);
         SetMainArchive(archive.get());
         frames = FramesDir(m_root / "frames");
-        auto source = std::make_unique<TFakeTimeSource>(1000);
-        time = source.get();
-        SetTimeSource(std::move(source));
+        time = &UseFakeClock();
     }
     void TearDown() override {
-        SetTimeSource(nullptr);
         SetMainArchive(nullptr);
         GameFolders::TearDown();
     }

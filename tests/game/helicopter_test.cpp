@@ -50,9 +50,7 @@ class Helicopter : public test::GameFolders {
 protected:
     void SetUp() override {
         GameFolders::SetUp();
-        auto source = std::make_unique<TFakeTimeSource>(1000);
-        time = source.get();
-        SetTimeSource(std::move(source));
+        time = &UseFakeClock();
         SeedRandom(3);
         mover = std::make_unique<THeliMover>(pictures);
         mover->SetSoundOutput(sound);
@@ -68,7 +66,6 @@ protected:
     void TearDown() override {
         driver.reset();
         mover.reset();
-        SetTimeSource(nullptr);
         GameFolders::TearDown();
     }
     void Arrange(std::array<int, kMaxObjects> order) {

@@ -42,9 +42,7 @@ class Ufo : public test::GameFolders {
 protected:
     void SetUp() override {
         GameFolders::SetUp();
-        auto source = std::make_unique<TFakeTimeSource>(1000);
-        time = source.get();
-        SetTimeSource(std::move(source));
+        time = &UseFakeClock();
         SeedRandom(3);
         // Four pictures of different heights; without the archive the
         // saucer has no picture and so no height.
@@ -59,7 +57,6 @@ protected:
     void TearDown() override {
         driver.reset();
         mover.reset();
-        SetTimeSource(nullptr);
         GameFolders::TearDown();
     }
     void Build(const std::vector<std::string>& pictureLines) {
