@@ -5,6 +5,7 @@
 
 #include "base/Shapes.h"
 #include "base/TJoinFile.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ template <typename Base = ::testing::Test> class BuiltArchiveTest : public Base 
 protected:
     void SetUp() override {
         const std::string name = ArchiveName();
-        m_archive = TJoinFile::Load(std::string(PELZO_PROGRAM_DIR "/") + name);
-        ASSERT_NE(m_archive, nullptr) << name << " is missing from " PELZO_PROGRAM_DIR;
+        m_archive = TJoinFile::Load((test::BuiltProgramFolder() / name).string());
+        ASSERT_NE(m_archive, nullptr) << name << " is missing from " << test::BuiltProgramFolder();
     }
     [[nodiscard]] virtual std::string ArchiveName() const = 0;
 

@@ -8,6 +8,7 @@
 #include "base/TJoinFile.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/data/SpeechLevels.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -242,7 +243,7 @@ TEST(CarrierSounds, EffectsAreShortSoftAndEquallyLoudInEveryLanguage) {
         std::vector<std::vector<std::uint8_t>> first;
         for (const char* language : {"it", "en"}) {
             const auto archive =
-                TJoinFile::Load(std::string(PELZO_PROGRAM_DIR "/") + language + "/wave.bin");
+                TJoinFile::Load((test::BuiltProgramFolder() / language / "wave.bin").string());
             ASSERT_NE(archive, nullptr) << language;
             std::vector<double> levels;
             for (std::size_t i = 0; i < kEffects.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "base/SdlHandles.h"
 #include "base/TJoinFile.h"
 #include "tests/data/SpeechLevels.h"
+#include "tests/support/BuiltProgram.h"
 #include "tools/ToolFiles.h"
 #include "tools/xm/TInstrumentSynth.h"
 #include "tools/xm/TScoreParser.h"
@@ -345,7 +346,7 @@ private:
 
 // The loudness of the spoken feedback the music plays under.
 double SpeechLevel() {
-    auto archive = TJoinFile::Load(PELZO_PROGRAM_DIR "/en/wave.bin");
+    auto archive = TJoinFile::Load((test::BuiltProgramFolder() / "en" / "wave.bin").string());
     if (!archive)
         return 0.0;
     double sum = 0.0;
@@ -372,7 +373,7 @@ TEST_F(MixerRender, EveryTuneLoadsLoopsHalfAMinuteToAMinuteAndSoundsBelowTheVoic
     ASSERT_LT(voice, 0.0) << "the spoken feedback is missing";
     for (int number = 0; number <= 6; ++number) {
         const auto path =
-            fs::path(PELZO_PROGRAM_DIR) / "music" / ("pelzo" + std::to_string(number) + ".xm");
+            test::BuiltProgramFolder() / "music" / ("pelzo" + std::to_string(number) + ".xm");
         const auto bytes = ReadBinaryFile(path);
         ASSERT_TRUE(bytes.has_value()) << path;
         const double loop = LoopSeconds(*bytes);

@@ -10,6 +10,7 @@
 #include "base/TStringTable.h"
 
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,9 @@ protected:
         m_home = fs::path(::testing::TempDir()) / "pelzo-samples-home";
         fs::create_directories(m_home);
         ::setenv("PELZO_HOME", m_home.c_str(), 1);
-        ::setenv("PELZO_PROGRAM_DIR", PELZO_PROGRAM_DIR, 1);
-        m_table = TStringTable::FromFile(PELZO_PROGRAM_DIR "/it/pelzo.str");
+        ::setenv("PELZO_PROGRAM_DIR", test::BuiltProgramFolder().c_str(), 1);
+        m_table =
+            TStringTable::FromFile((test::BuiltProgramFolder() / "it" / "pelzo.str").string());
         ASSERT_NE(m_table, nullptr);
     }
     void TearDown() override {
@@ -114,7 +116,8 @@ TEST_F(ShippedSamples, BuiltInListsOfBothLanguagesNameWorkingExercises) {
         ASSERT_FALSE(path.empty());
         CheckList(path, carrier);
     }
-    const auto english = TStringTable::FromFile(PELZO_PROGRAM_DIR "/en/pelzo.str");
+    const auto english =
+        TStringTable::FromFile((test::BuiltProgramFolder() / "en" / "pelzo.str").string());
     ASSERT_NE(english, nullptr);
     for (int carrier = 1; carrier <= 6; ++carrier)
         EXPECT_STREQ(english->GetText(15, carrier), m_table->GetText(15, carrier));

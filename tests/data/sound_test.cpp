@@ -6,6 +6,7 @@
 #include "base/TJoinFile.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/data/SpeechLevels.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -104,8 +105,8 @@ TEST_P(WaveArchive, SpokenClipsAreShortSpeechAtOneLoudness) {
 INSTANTIATE_TEST_SUITE_P(Languages, WaveArchive, ::testing::Values("it", "en"));
 
 TEST(WaveArchives, SpeakTheirOwnLanguage) {
-    auto it = TJoinFile::Load(PELZO_PROGRAM_DIR "/it/wave.bin");
-    auto en = TJoinFile::Load(PELZO_PROGRAM_DIR "/en/wave.bin");
+    auto it = TJoinFile::Load((test::BuiltProgramFolder() / "it" / "wave.bin").string());
+    auto en = TJoinFile::Load((test::BuiltProgramFolder() / "en" / "wave.bin").string());
     ASSERT_NE(it, nullptr);
     ASSERT_NE(en, nullptr);
     for (const auto& s : kSpoken)

@@ -4,6 +4,7 @@
 
 #include "base/SdlHandles.h"
 #include "base/TStringTable.h"
+#include "tests/support/BuiltProgram.h"
 #include "tools/ToolFiles.h"
 
 #include <SDL_ttf.h>
@@ -34,7 +35,7 @@ std::string IdText(Id id) {
 }
 
 std::unique_ptr<TStringTable> LoadTable(const std::string& language) {
-    const auto bytes = ReadBinaryFile(fs::path(PELZO_PROGRAM_DIR) / language / "pelzo.str");
+    const auto bytes = ReadBinaryFile(test::BuiltProgramFolder() / language / "pelzo.str");
     return bytes ? TStringTable::FromBytes(*bytes) : nullptr;
 }
 
@@ -168,8 +169,8 @@ protected:
     void SetUp() override {
         for (const char* language : kLanguages) {
             auto table = LoadTable(language);
-            ASSERT_NE(table, nullptr)
-                << language << "/pelzo.str is missing or malformed in " PELZO_PROGRAM_DIR;
+            ASSERT_NE(table, nullptr) << language << "/pelzo.str is missing or malformed in "
+                                      << test::BuiltProgramFolder();
             m_tables[language] = std::move(table);
         }
     }
@@ -276,7 +277,7 @@ TEST_F(StringTables, HotKeyMarkersAreWhereControlsReadThemAndUniqueInADialog) {
 TEST_F(StringTables, TextsFitTheControlsThatShowThem) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     {
-        FontPtr font(TTF_OpenFont(PELZO_PROGRAM_DIR "/fonts/menu.ttf", 20));
+        FontPtr font(TTF_OpenFont((test::BuiltProgramFolder() / "fonts" / "menu.ttf").c_str(), 20));
         ASSERT_NE(font, nullptr) << TTF_GetError();
         struct Limit {
             std::vector<Id> ids;
@@ -378,7 +379,7 @@ TEST_F(StringTables, HelpPagesNamedByTheTablesExistInTheViewersSubset) {
             for (auto& c : stored)
                 if (c == '\\')
                     c = '/';
-            const auto page = ReadTextFile(fs::path(PELZO_PROGRAM_DIR) / stored);
+            const auto page = ReadTextFile(test::BuiltProgramFolder() / stored);
             ASSERT_TRUE(page.has_value()) << language << " " << IdText(id) << " names " << stored;
             EXPECT_GT(page->size(), 500u) << stored << " is hardly a guide";
             for (const auto& problem : HelpPageProblems(*page))

@@ -4,6 +4,7 @@
 #include "base/SdlHandles.h"
 #include "base/TStringTable.h"
 #include "graphics/TBitmapFont.h"
+#include "tests/support/BuiltProgram.h"
 #include "tools/TArchiveManifest.h"
 #include "tools/TBitmapFontBuilder.h"
 #include "tools/TPictureConverter.h"
@@ -227,7 +228,7 @@ TEST(PictureConverter, SilhouetteGivesTheWholeFigureOneColour) {
 TEST(BitmapFontBuilder, ShippedMenuFontBecomesABlockTheProgramReads) {
     ASSERT_EQ(TTF_Init(), 0);
     {
-        FontPtr font{TTF_OpenFont(PELZO_PROGRAM_DIR "/fonts/menu.ttf", 18)};
+        FontPtr font{TTF_OpenFont((test::BuiltProgramFolder() / "fonts" / "menu.ttf").c_str(), 18)};
         ASSERT_NE(font, nullptr) << TTF_GetError();
         const auto block = TBitmapFontBuilder::Build(*font, 32, 255);
         ASSERT_TRUE(block.has_value());

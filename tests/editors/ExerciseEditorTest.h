@@ -11,6 +11,7 @@
 #include "gui/TListBox.h"
 
 #include "tests/editors/PictureFolderTest.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,7 @@ protected:
     using Lines = std::vector<std::string>;
 
     ExerciseEditorTest() {
-        m_archive = TJoinFile::Load(PELZO_PROGRAM_DIR "/resource.bin");
+        m_archive = TJoinFile::Load((test::BuiltProgramFolder() / "resource.bin").string());
         SetMainArchive(m_archive.get());
         for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
             WritePicture(Pictures() / name);

@@ -9,6 +9,7 @@
 #include "help/THTMLViewer.h"
 #include "help/THtmlFontCache.h"
 #include "tests/help/HelpTestSupport.h"
+#include "tests/support/BuiltProgram.h"
 
 #include <filesystem>
 
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(ViewerTest, ShippedPagesShowInTheirFacesAndScrollByTheWindow) {
-    const fs::path program = PELZO_PROGRAM_DIR;
+    const fs::path program = test::BuiltProgramFolder();
     if (!fs::exists(program / "en" / "help" / "pelzo.htm")) {
         GTEST_SKIP() << "the help pages are not built";
     }

@@ -8,6 +8,7 @@
 #include "menus/TProjectDialog.h"
 
 #include "MenuScreens.h"
+#include "tests/support/BuiltProgram.h"
 
 namespace pelzo {
 namespace {
@@ -73,8 +74,7 @@ TEST_F(ProjectMenu, TitleFontComesFromTheArchiveWithoutTitleTtf) {
     const auto bitmap = OpenTitleFont();
     ASSERT_TRUE(bitmap);
     EXPECT_TRUE(bitmap->IsBitmap());
-    const std::filesystem::path ttf =
-        std::filesystem::path(PELZO_PROGRAM_DIR) / "fonts" / "title.ttf";
+    const std::filesystem::path ttf = test::BuiltProgramFolder() / "fonts" / "title.ttf";
     std::filesystem::create_directories(m_shipped / "fonts");
     std::filesystem::copy_file(ttf, m_shipped / "fonts" / "title.ttf");
     const auto trueType = OpenTitleFont();
