@@ -293,9 +293,11 @@ void TMover::AutoStep() {
         settleCount = kSettleSteps;
     }
     if (--settleCount == 0) {
-        autoRestarted = true;
         NewArrangement();
         StartAttempt();
+        // Set after the start, which clears it: it tells that the attempt
+        // now in play is the one automatic play began.
+        autoRestarted = true;
     }
 }
 

@@ -114,6 +114,8 @@ public:
     bool carrying{false};
     bool autoPlay{false};
     int settleCount{0};
+    // The attempt in play was started by automatic play once it had shown
+    // the solution; cleared by every other start.
     bool autoRestarted{false};
     MoverState pendingState{MoverState::Built};
     int errors{0};

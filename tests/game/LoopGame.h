@@ -89,6 +89,11 @@ protected:
         const TPelzoContext* sequence = Sequence();
         return sequence != nullptr ? sequence->PlayedCount() : -1;
     }
+    // The line of the list the exercise in play comes from; -1 without a game.
+    [[nodiscard]] int LineIndex() const {
+        const TPelzoContext* sequence = Sequence();
+        return sequence != nullptr ? sequence->LineIndex() : -1;
+    }
     // The demonstration film runs before the exercise.
     [[nodiscard]] bool FilmShowing() const {
         const TPelzoContext* sequence = Sequence();

@@ -341,6 +341,7 @@ TEST_F(Movers, AutomaticPlaySolvesThenStartsANewAttemptAfterThirtyDecisions) {
         EXPECT_FALSE(m->autoRestarted);
         EXPECT_EQ(m->settleCount, 1);
         m->AutoStep();
+        EXPECT_TRUE(m->autoRestarted);
         EXPECT_FALSE(m->autoPlay);
         EXPECT_FALSE(m->IsSolved());
         EXPECT_EQ(m->state, MoverState::Waiting);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,11 +149,36 @@ TEST_F(WizardFrames, SixPicturesAndTheLastPlace) {
         WalkTo(p);
         Spell();
     }
+    // At the last place he stands as far right as leaves room for his wand
+    // and the stars: nothing of the spell leaves the screen.
     WalkTo(5);
+    EXPECT_EQ(mover->Wizard()->X(), 800 - mover->Wizard()->Width() - kSpellRoom);
+    int rightmost = 0;
+    const auto look = [&] {
+        const TMago& w = *mover->Wizard();
+        rightmost = std::max(rightmost, w.X() + w.Width());
+        mover->Stars().ForEach([&](TList&, TElement& e, int) {
+            const auto& star = static_cast<TActor&>(e);
+            rightmost =
+                std::max(rightmost, star.X() + (star.Shape() != nullptr ? star.Shape()->w : 0));
+        });
+    };
     Command(cmWithdraw);
-    RunUntil([&] { return mover->StarCount() > 0; });
-    Turns(6);
+    RunUntil([&] {
+        look();
+        return mover->StarCount() > 0;
+    });
+    for (int i = 0; i < 6; ++i) {
+        Turn();
+        look();
+    }
     SaveFrame("wizard-13-six-last-place");
+    RunUntil([&] {
+        look();
+        return Waiting();
+    });
+    EXPECT_LE(rightmost, 800);
+    EXPECT_TRUE(mover->Chosen()[5]);
 }
 
 } // namespace

@@ -285,6 +285,31 @@ TEST_F(Wizard, ASpellRaisesTheWandSendsEightStarsAndFramesThePicture) {
     EXPECT_EQ(ExercisesOver(), 0);
 }
 
+TEST_F(Wizard, AnArrowWhileTheStarsFlyNeitherCastsAgainNorWalks) {
+    for (const int command : {cmNext, cmPrevious}) {
+        SCOPED_TRACE(command);
+        // The odd one hangs at place 2.
+        Start({2, 0, 1, -1, -1, -1});
+        Command(cmNext);
+        ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+        ASSERT_EQ(mover->place, 1);
+        Command(cmWithdraw);
+        ASSERT_TRUE(RunUntil([&] { return mover->StarCount() > 0; }));
+        Command(command);
+        EXPECT_EQ(mover->StarCount(), 8);
+        ASSERT_TRUE(RunUntil([&] { return Settled() && mover->state == MoverState::Waiting; }));
+        // One spell, on the picture he stood under, and he stands there still.
+        EXPECT_EQ(Heard(kGroup, 0), 1);
+        EXPECT_EQ(mover->place, 1);
+        EXPECT_EQ(mover->Chosen(), (TChosenTable{false, true, false, false, false, false}));
+        // Once the spell is over the arrow walks him again.
+        Command(command);
+        ASSERT_TRUE(RunUntil([&] { return Settled() && mover->state == MoverState::Waiting; }));
+        EXPECT_EQ(mover->place, command == cmNext ? 2 : 0);
+        sound = {};
+    }
+}
+
 TEST_F(Wizard, EnterSaysTheInstructionAgainAndCountsNoError) {
     Start({0, 1, 2, -1, -1, -1});
     Declare();
@@ -354,6 +379,8 @@ TEST_F(Wizard, TheOddOneBurstsShowsTheSolutionAndBurstsAgainBeforeTheEnd) {
     EXPECT_EQ(mover->errors, 2);
     EXPECT_EQ(mover->RightPlaces(), arrangement);
     EXPECT_EQ(mover->Chosen(), TChosenTable{});
+    // The attempt in play is the one automatic play started.
+    EXPECT_TRUE(mover->autoRestarted);
 
     // Third error: the burst plays out before the exercise ends.
     spellOnTheOddOne();

@@ -658,12 +658,16 @@ void TLittleManMover::DrawForeground() {
             o->DrawFramed();
         }
     }
-    if (m_man != nullptr) {
-        m_man->Draw();
-    }
     DrawObjects();
     if (TObjToMove* c = Flying()) {
         c->DrawFramed();
+    }
+    // He stands in front of the pictures: one he puts down, or that bounces
+    // back off a wrong place, passes behind him between his hands and the
+    // place row, so that he is never hidden. Pictures on the hooks, on his
+    // hands and on their places never reach into his picture.
+    if (m_man != nullptr) {
+        m_man->Draw();
     }
     for (int i = 0; i < objectCount && screen != nullptr; ++i) {
         const TObjToMove* o = Object(i);

@@ -109,6 +109,16 @@ void TMagoMover::DeleteCarrier() {
     THorizMover::DeleteCarrier();
 }
 
+int TMagoMover::StandColumn(int p) const noexcept {
+    const TObjToMove* o = Object(p);
+    if (o == nullptr) {
+        return 0;
+    }
+    const SDL_Surface* standing =
+        m_wizard != nullptr ? m_wizard->Picture(kStandingPicture) : nullptr;
+    return WizardColumn(o->X(), standing != nullptr ? standing->w : 0, SurfaceSize().w);
+}
+
 int TMagoMover::OddPlace() const noexcept {
     for (int p = 0; p < objectCount && p < kMaxObjects; ++p) {
         if (const TObjToMove* o = Object(p); o != nullptr && o->rightPlace == 0) {
@@ -133,8 +143,7 @@ void TMagoMover::StartAttempt() {
     targetX = 0;
     place = 0;
     walking = false;
-    const TObjToMove* first = Object(0);
-    carrierX = first != nullptr ? first->X() : 0;
+    carrierX = StandColumn(0);
     carrierY = (SurfaceSize().h - 1) / 2 + kWizardBelowMiddle;
     if (m_wizard != nullptr) {
         m_wizard->stepTime = Ticks();
@@ -153,9 +162,7 @@ void TMagoMover::AutoStep() {
     const std::vector<int> at = RightPlaces();
     const int t = NextPlaceToChoose(m_chosen, at);
     if (t >= 0) {
-        if (const TObjToMove* o = Object(t)) {
-            carrierX = o->X();
-        }
+        carrierX = StandColumn(t);
         // One command per decision: the event that carries it asks again
         // before it is taken, and a second spell command would only say
         // the instruction over the solution being shown.
@@ -169,9 +176,22 @@ void TMagoMover::AutoStep() {
         settleCount = kSettleSteps;
     }
     if (--settleCount == 0) {
-        autoRestarted = true;
         StartAttempt();
+        autoRestarted = true; // after the start, which clears it
     }
+}
+
+void TMagoMover::HandleEvent(const TEvent& event) {
+    if (state == MoverState::AtObject && (event.command == cmNext || event.command == cmPrevious)) {
+        // While the stars fly he stands with his wand up: a walk would have
+        // him lower it (the row mover's way out of this state), which here
+        // casts the spell again. He walks only once the spell is over.
+        TEvent withoutWalk = event;
+        withoutWalk.command = 0;
+        THorizMover::HandleEvent(withoutWalk);
+        return;
+    }
+    THorizMover::HandleEvent(event);
 }
 
 void TMagoMover::HandleRawInput(const TEvent& event) {
@@ -242,9 +262,7 @@ void TMagoMover::EnterState() {
         frameCounter = kWalkSteps;
         walking = false;
         w.animIndex = 0;
-        if (const TObjToMove* o = Object(place)) {
-            targetX = o->X();
-        }
+        targetX = StandColumn(place);
         break;
     case MoverState::Casting:
         CastSpell();

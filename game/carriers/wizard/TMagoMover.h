@@ -31,6 +31,7 @@ public:
     void DeleteCarrier() override;
     void StartAttempt() override;
     void AutoStep() override;
+    void HandleEvent(const TEvent& event) override;
     void SetState(MoverState s) override;
     void PlaceScanMarker() override;
     void DrawForeground() override;
@@ -41,8 +42,11 @@ public:
     [[nodiscard]] int StarCount() const noexcept { return m_stars.Count(); }
     [[nodiscard]] int PieceCount() const noexcept { return m_pieces.Count(); }
     [[nodiscard]] TActorList& Pieces() noexcept { return m_pieces; }
+    [[nodiscard]] TActorList& Stars() noexcept { return m_stars; }
     // The place of the odd picture (right place 0), -1 without one.
     [[nodiscard]] int OddPlace() const noexcept;
+    // The column he stands at under the picture at place p (WizardColumn).
+    [[nodiscard]] int StandColumn(int p) const noexcept;
 
     // The walk cycle has begun (the wizard has turned toward the walk).
     bool walking{false};

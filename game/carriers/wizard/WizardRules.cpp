@@ -41,6 +41,10 @@ std::array<int, kMaxObjects> WizardShuffleOrder(int count, bool keepEnds) {
     return order;
 }
 
+int WizardColumn(int objectX, int wizardWidth, int screenWidth) noexcept {
+    return std::max(0, std::min(objectX, screenWidth - wizardWidth - kSpellRoom));
+}
+
 int WizardBoxWidth(int screenWidth, int count) noexcept {
     count = std::max(count, 1);
     return (screenWidth - 1) / count - 10 * count;

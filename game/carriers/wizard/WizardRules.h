@@ -41,6 +41,16 @@ inline constexpr int kFacingLeft = 3;
 // set and there are more than two. Random numbers come from RandomInRange.
 [[nodiscard]] std::array<int, kMaxObjects> WizardShuffleOrder(int count, bool keepEnds);
 
+// Room the wizard needs right of his picture during a spell: raising the
+// wand takes him up to 22 columns to the right, and the first star leaves
+// the wand 25 columns beyond his right edge and may drift a few more.
+inline constexpr int kSpellRoom = 50;
+// The column the wizard stands at under a picture whose left column is
+// objectX: that column, but never so far right that he, his wand or the
+// stars of his spell would leave a screen screenWidth wide (the last of
+// six pictures stands within a wizard's width of the right edge).
+[[nodiscard]] int WizardColumn(int objectX, int wizardWidth, int screenWidth) noexcept;
+
 // Width of the box the pictures are fitted to: (width - 1) / N - 10 N.
 [[nodiscard]] int WizardBoxWidth(int screenWidth, int count) noexcept;
 
