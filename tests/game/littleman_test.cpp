@@ -114,6 +114,29 @@ public:
     }
 };
 
+TEST_F(LittleMan, WidePicturesOfARowStandApart) {
+    // Pictures wider than their box: three of them, then six.
+    WriteFile(m_user / "wide.bmp", test::Bmp(400, 100, 40, 200, 40));
+    for (const int count : {3, 6}) {
+        SCOPED_TRACE(count);
+        Rows order{-1, -1, -1, -1, -1, -1};
+        Rows places{-1, -1, -1, -1, -1, -1};
+        for (int i = 0; i < count; ++i) {
+            order[static_cast<std::size_t>(i)] = (i + 1) % count;
+            places[static_cast<std::size_t>(i)] = i;
+        }
+        StartRows(order, places,
+                  std::vector<std::string>(static_cast<std::size_t>(3 * count), "wide.bmp"));
+        // Fitted to (800 - 1) / N - 12 N columns (the fit takes one off).
+        EXPECT_EQ(mover->PictureSize().w, 799 / count - 12 * count - 1);
+        for (int p = 1; p < count; ++p) {
+            const TObjToMove* left = mover->PlacePicture(p - 1);
+            const TObjToMove* right = mover->PlacePicture(p);
+            EXPECT_GE(right->X() - (left->X() + left->Width()), 20) << p;
+        }
+    }
+}
+
 TEST_F(LittleMan, PicturesOfDifferentSizesArePaddedWithWhiteToTheLargest) {
     // Carried, place and second pictures, each of its own size.
     const std::array<TSize, 6> sizes{{{60, 40}, {30, 90}, {44, 44}, {70, 30}, {20, 20}, {50, 60}}};
@@ -125,7 +148,7 @@ TEST_F(LittleMan, PicturesOfDifferentSizesArePaddedWithWhiteToTheLargest) {
     }
     // Object 0: p0 over p1, second p2; object 1: p3 over p4, second p5.
     StartRows({1, 0, -1, -1, -1, -1}, {0, 1, -1, -1, -1, -1}, lines);
-    // Each grows to fit the 387 x 187 box keeping its proportions; then all
+    // Each grows to fit the 375 x 187 box keeping its proportions; then all
     // are padded to the widest and the tallest.
     const TSize common = mover->PictureSize();
     EXPECT_GE(common.h, 180);

@@ -39,7 +39,8 @@ protected:
         ASSERT_NE(mover->Wizard()->Picture(0), nullptr);
         mover->NewArrangement();
         mover->StartAttempt();
-        Turn();
+        // He steps (and the scene is drawn) every 100 ms.
+        Turns(2);
     }
     void Turn() {
         time->Advance(51);

@@ -1,6 +1,7 @@
 #include "game/carriers/littleman/LittleManRules.h"
 
 #include "base/Random.h"
+#include "core/Scale.h"
 
 #include <algorithm>
 
@@ -62,6 +63,11 @@ TLittleManRows ShuffleLittleManRows(int count) {
             return rows;
         }
     }
+}
+
+int LittleManBoxWidth(int screenWidth, int count) noexcept {
+    count = std::max(count, 1);
+    return (screenWidth - 1) / count - ScaleLen(10) * count;
 }
 
 TPoint WalkMove(int walkBase, int k) noexcept {

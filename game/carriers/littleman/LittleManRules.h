@@ -36,6 +36,11 @@ struct TLittleManRows {
 // Random numbers come from RandomInRange.
 [[nodiscard]] TLittleManRows ShuffleLittleManRows(int count);
 
+// Width of the box every picture of an exercise of `count` objects is
+// fitted to: (width - 1) / N - ScaleLen(10) x N, so that the pictures of a
+// row stand apart with room between them.
+[[nodiscard]] int LittleManBoxWidth(int screenWidth, int count) noexcept;
+
 // The move into walk picture walkBase + k (k = 0..7) of the cycle that
 // starts at walkBase; none for any other picture.
 [[nodiscard]] TPoint WalkMove(int walkBase, int k) noexcept;

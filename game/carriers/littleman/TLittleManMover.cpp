@@ -86,7 +86,7 @@ void TLittleManMover::NewArrangement() {
 
 void TLittleManMover::BuildRows() {
     const TSize screen = SurfaceSize();
-    const int boxW = (screen.w - 1) / objectCount - ScaleLen(10);
+    const int boxW = LittleManBoxWidth(screen.w, objectCount);
     const int boxH = ScaleLen(150);
     TSize common{};
     auto grow = [&common](const TObjToMove& o) {
