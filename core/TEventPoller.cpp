@@ -8,6 +8,8 @@
 #include "core/TWindowMapping.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace pelzo {
 
@@ -26,6 +28,27 @@ bool RepeatTick(std::uint32_t& time, bool& repeating) {
         return true;
     }
     return false;
+}
+
+// The one ISO 8859-1 character of a text event, 0 for anything else (no
+// text, a control character, more than one character, one outside 8859-1).
+int LoneCharacter(const char* utf8) {
+    const std::string_view text(utf8);
+    const int c = Latin1FromUtf8(text);
+    const std::size_t length = c < 0x80 ? 1 : 2;
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || text.size() != length) {
+        return 0;
+    }
+    return c;
+}
+
+// True when a press without text still types a character itself (a
+// printable key or the keypad, without Ctrl or Alt).
+bool TypesACharacter(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode sym = key.keysym.sym;
+    const bool printable = sym >= 32 && sym < 127;
+    const bool keypad = sym >= SDLK_KP_DIVIDE && sym <= SDLK_KP_PERIOD;
+    return (printable || keypad) && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) == 0;
 }
 
 } // namespace
@@ -55,9 +78,17 @@ bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed) {
             // Left by the layer's own waiting; it carries nothing.
             continue;
         case SDL_TEXTINPUT:
+            // Text that follows a key press was merged into it below. Text
+            // alone is one character typed without a key the program knows.
+            if (!std::exchange(m_pressTypedAlone, false)) {
+                typed = LoneCharacter(event.text.text);
+                if (typed != 0) {
+                    return true;
+                }
+            }
+            continue;
         case SDL_TEXTEDITING:
-            // Text that follows a key press was merged into it below; any other
-            // (an input method's composition) has no key record to join.
+            // An input method's composition, not yet text.
             continue;
         case SDL_KEYDOWN: {
             SDL_Event next;
@@ -74,6 +105,7 @@ bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed) {
             if (textFollows) {
                 typed = Latin1FromUtf8(next.text.text);
             }
+            m_pressTypedAlone = !textFollows && TypesACharacter(event.key);
             return true;
         }
         default:
@@ -131,6 +163,12 @@ void TEventPoller::Keyboard(const SDL_Event& event, int typed, TEvent& record) {
         if (RepeatTick(m_keyTime, m_keyRepeating)) {
             record.keyState |= ksRepeat;
         }
+    }
+    if (event.type == SDL_TEXTINPUT && typed != 0) {
+        // A character typed alone: pressed once, never held.
+        record.keyState = ksPressed;
+        record.sym = 0;
+        record.key = typed;
     }
     if (event.type == SDL_KEYDOWN) {
         const std::uint32_t modState = TranslateModifiers(event.key.keysym.mod);

@@ -52,7 +52,10 @@ private:
 
     // The next layer event that belongs in a record; pointer motion, the
     // layer's own key repeats and stray text input are absorbed on the way.
-    // `typed` gets the character of a key press (0 for none).
+    // `typed` gets the character of a key press (0 for none). Text that
+    // comes without a press of its own (a character the keyboard map lacks,
+    // an input method's late text) is a press of its own, unless the press
+    // before it already typed its character without text.
     bool TakeLayerEvent(SDL_Event& event, int& typed);
     [[nodiscard]] SDL_Point ToScreen(int x, int y) const;
     void Keyboard(const SDL_Event& event, int typed, TEvent& record);
@@ -67,6 +70,9 @@ private:
     std::uint32_t m_keyTime = 0;
     bool m_keyRepeating = false;
     std::uint32_t m_lastMods = 0;
+    // The last key press typed a character of its own, with no text event
+    // behind it: text arriving alone next is that press's, and is dropped.
+    bool m_pressTypedAlone = false;
     Button m_left;
     Button m_right;
     int m_previousX = -1;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace pelzo {
@@ -112,6 +113,44 @@ TEST(PollEvent, TypedTextJoinsOnlyThePressItFollows) {
     // Characters outside ISO 8859-1 give none: the key number stands.
     LoopHarness::Key(true, SDLK_e, 0, "\xE2\x82\xAC");
     EXPECT_EQ(LoopHarness::Poll().key, 'e');
+}
+
+TEST(PollEvent, TextWithoutAPressOfItsOwnIsTypedOnce) {
+    LoopHarness harness;
+    const auto text = [](const char* utf8) {
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        std::strncpy(typed.text.text, utf8, sizeof(typed.text.text) - 1);
+        SDL_PushEvent(&typed);
+    };
+    // A character the keyboard map lacks comes as text alone (an input
+    // tool's "e" with a grave accent): it is a press, never held.
+    LoopHarness::Key(true, SDLK_a, 0, "a");
+    EXPECT_EQ(LoopHarness::Poll().key, 'a');
+    LoopHarness::Key(false, SDLK_a);
+    (void)LoopHarness::Poll();
+    text("\xC3\xA8");
+    const TEvent accent = LoopHarness::Poll();
+    EXPECT_EQ(accent.keyState, ksPressed);
+    EXPECT_EQ(accent.key, 0xE8);
+    EXPECT_EQ(accent.sym, 0);
+    EXPECT_EQ(LoopHarness::Poll().keyState, 0U);
+
+    // An input method's late text after a press that typed its character
+    // already is not typed twice.
+    LoopHarness::Key(true, SDLK_b);
+    EXPECT_EQ(LoopHarness::Poll().key, 'b');
+    LoopHarness::Key(false, SDLK_b);
+    text("b");
+    (void)LoopHarness::Poll();
+    EXPECT_EQ(LoopHarness::Poll().sdl.type, 0U);
+
+    // Nothing for control characters, several characters or one outside
+    // ISO 8859-1.
+    for (const char* other : {"\x7F", "ab", "\xE2\x82\xAC"}) {
+        text(other);
+        EXPECT_EQ(LoopHarness::Poll().sdl.type, 0U) << other;
+    }
 }
 
 TEST(PollEvent, KeypadWithoutTextFollowsNumLock) {
