@@ -559,6 +559,9 @@ int main(int argc, char** argv) {
     const std::uint32_t seed = argc > 2
                                    ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10))
                                    : static_cast<std::uint32_t>(std::time(nullptr));
+    // Made absolute and opened before the program starts: the program makes
+    // its user folder (the temporary home, removed at the end) the working
+    // folder, where a relative name would put the curve.
     std::error_code pathError;
     const fs::path csvPath =
         fs::absolute(argc > 3 ? fs::path(argv[3]) : fs::path("soak-memory.csv"), pathError);
