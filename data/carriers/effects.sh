@@ -6,6 +6,12 @@
 # one RMS level, a little under the spoken clips so the voice stays clear.
 
 format=(-r 11025 -b 16 -c 1 -e signed-integer)
+
+# Every sox run is repeatable (-R): its noise and its dither come from a fixed
+# seed, so two builds make the same clips, byte for byte.
+sox() {
+    command sox -R "$@"
+}
 target_rms_db=-20
 peak_limit_db=-1
 

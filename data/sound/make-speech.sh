@@ -56,6 +56,12 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Every sox run is repeatable (-R): its dither comes from a fixed seed, so
+# two builds make the same clips, byte for byte.
+sox() {
+    command sox -R "$@"
+}
+
 # 11025 Hz, signed 16-bit, mono: the audio device's own format.
 format=(-r 11025 -c 1 -b 16 -e signed-integer)
 

@@ -14,12 +14,11 @@
 #include "FixedOrder.h"
 #include "LittleManPlan.h"
 #include "MoverDriver.h"
+#include "ShapeOnScreen.h"
 #include "ShippedFrames.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace pelzo {
@@ -81,42 +80,11 @@ protected:
     // shows as his (not covered by it).
     [[nodiscard]] double ManShownOver(const TObjToMove& picture) const {
         const TLittleMan& man = *mover->Man();
-        SDL_Surface* shape = man.Picture(man.CurrentPicture());
-        SDL_Surface* shown = &screen->Surface();
-        std::uint32_t key = 0;
-        const bool keyed = SDL_GetColorKey(shape, &key) == 0;
-        int over = 0;
-        int his = 0;
-        SDL_LockSurface(shape);
-        SDL_LockSurface(shown);
-        for (int y = 0; y < shape->h; ++y) {
-            for (int x = 0; x < shape->w; ++x) {
-                const int sx = man.X() + x;
-                const int sy = man.Y() + y;
-                const std::uint32_t pixel = PixelAt(*shape, x, y);
-                if ((keyed && pixel == key) || sx < picture.X() ||
-                    sx >= picture.X() + picture.Width() || sy < picture.Y() ||
-                    sy >= picture.Y() + picture.Height() || sx >= shown->w || sy >= shown->h) {
-                    continue;
-                }
-                ++over;
-                SDL_Color a{};
-                SDL_Color b{};
-                SDL_GetRGB(pixel, shape->format, &a.r, &a.g, &a.b);
-                SDL_GetRGB(PixelAt(*shown, sx, sy), shown->format, &b.r, &b.g, &b.b);
-                his += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24 ? 1 : 0;
-            }
-        }
-        SDL_UnlockSurface(shown);
-        SDL_UnlockSurface(shape);
-        EXPECT_GT(over, 100) << "the picture does not pass over him";
-        return over > 0 ? static_cast<double>(his) / over : 0.0;
-    }
-    static std::uint32_t PixelAt(const SDL_Surface& s, int x, int y) {
-        std::uint32_t pixel = 0;
-        const auto* row = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
-        std::memcpy(&pixel, row + x * s.format->BytesPerPixel, s.format->BytesPerPixel);
-        return pixel;
+        const test::ShapeCoverage coverage =
+            test::ShapeShown(*screen, *man.Picture(man.CurrentPicture()), man.X(), man.Y(),
+                             SDL_Rect{picture.X(), picture.Y(), picture.Width(), picture.Height()});
+        EXPECT_GT(coverage.inside, 100) << "the picture does not pass over him";
+        return coverage.Share();
     }
 
     std::unique_ptr<test::TFixedOrder<TLittleManMover>> mover;
