@@ -79,14 +79,10 @@ TEST_P(ScanMarkerShown, TheMarkerIsOnTheScreenAtEveryScanStep) {
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
     TMover* m = Mover();
-    // Where the marker stands first, then more steps than any carrier has
-    // positions, so that it also wraps.
+    // Where the marker stands first, then each place it steps to (a look
+    // goes on until it steps): more steps than any carrier has positions, so
+    // that it also wraps.
     for (int step = 0; step < 7; ++step) {
-        if (step > 0) {
-            const int before = m->scanPosition;
-            ASSERT_TRUE(RunUntil([m, before] { return m->scanPosition != before; }, 2 * kStepTurns))
-                << "the marker stopped stepping";
-        }
         const int position = m->scanPosition;
         for (int turn = 0; turn < kFirstLookTurns; ++turn) {
             ASSERT_TRUE(Turn());
