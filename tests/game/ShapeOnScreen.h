@@ -53,9 +53,8 @@ inline ShapeCoverage ShapeShown(TScreen& screen, SDL_Surface& shape, int x, int 
             const int sx = x + column;
             const int sy = y + row;
             const std::uint32_t pixel = detail::RawPixel(shape, column, row);
-            if ((keyed && pixel == key) || sx < area.x || sx >= area.x + area.w ||
-                sy < area.y || sy >= area.y + area.h || sx < 0 || sy < 0 || sx >= shown.w ||
-                sy >= shown.h) {
+            if ((keyed && pixel == key) || sx < area.x || sx >= area.x + area.w || sy < area.y ||
+                sy >= area.y + area.h || sx < 0 || sy < 0 || sx >= shown.w || sy >= shown.h) {
                 continue;
             }
             ++coverage.inside;

@@ -22,8 +22,7 @@ struct MarkerCarrier {
     const char* exercise;
 };
 
-class ScanMarkerShown : public test::LoopGame,
-                        public ::testing::WithParamInterface<MarkerCarrier> {
+class ScanMarkerShown : public test::LoopGame, public ::testing::WithParamInterface<MarkerCarrier> {
 protected:
     // A half-second scanning step: 100 loop turns of 5 ms.
     static constexpr int kStepTurns = 100;
@@ -66,9 +65,8 @@ protected:
         const test::ShapeCoverage coverage = test::ShapeShown(
             *screen, *shape, marker->X(), marker->Y(), SDL_Rect{0, 0, shown.w, shown.h});
         EXPECT_GT(coverage.inside, shape->w * shape->h / 8) << frame;
-        EXPECT_GE(coverage.Share(), 0.95)
-            << frame << ": the marker at (" << marker->X() << ", " << marker->Y()
-            << ") is not on the screen";
+        EXPECT_GE(coverage.Share(), 0.95) << frame << ": the marker at (" << marker->X() << ", "
+                                          << marker->Y() << ") is not on the screen";
     }
 
     std::filesystem::path frames;
@@ -79,15 +77,22 @@ TEST_P(ScanMarkerShown, TheMarkerIsOnTheScreenAtEveryScanStep) {
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
     TMover* m = Mover();
-    // Where the marker stands first, then each place it steps to (a look
-    // goes on until it steps): more steps than any carrier has positions, so
-    // that it also wraps.
-    for (int step = 0; step < 7; ++step) {
+    ASSERT_NE(m, nullptr);
+    // The steps count from the marker's first one, so that each is looked
+    // at for its whole length; more steps than any carrier has positions, so
+    // that the marker also wraps.
+    ASSERT_TRUE(RunUntil([m] { return !m->scanFresh; }, kStepTurns))
+        << "the marker was never placed";
+    const int first = m->scanPosition;
+    ASSERT_TRUE(RunUntil([m, first] { return m->scanPosition != first; }, 2 * kStepTurns))
+        << "the marker never stepped";
+    for (int step = 0; step < 6; ++step) {
         const int position = m->scanPosition;
         for (int turn = 0; turn < kFirstLookTurns; ++turn) {
             ASSERT_TRUE(Turn());
         }
-        for (int look = 0; m->scanPosition == position; ++look) {
+        int look = 0;
+        for (; m->scanPosition == position; ++look) {
             const std::string frame =
                 carrier + "-step" + std::to_string(step) + "-" + std::to_string(look);
             ASSERT_NO_FATAL_FAILURE(ExpectMarkerShown(frame));
@@ -97,6 +102,7 @@ TEST_P(ScanMarkerShown, TheMarkerIsOnTheScreenAtEveryScanStep) {
                 ASSERT_TRUE(Turn());
             }
         }
+        EXPECT_GE(look, 2) << "the marker stepped on too soon";
         ASSERT_EQ(Mover(), m) << "the exercise ended while the marker stepped";
     }
 }
