@@ -40,6 +40,15 @@ void TInputLine::Clear() noexcept {
     firstVisible = 0;
 }
 
+namespace {
+
+// Codes 192 to 255 are letters in ISO 8859-1 but for × (215) and ÷ (247).
+constexpr bool IsAccentedLetter(int c) noexcept {
+    return c >= 192 && c <= 255 && c != 215 && c != 247;
+}
+
+} // namespace
+
 int TInputLine::FilterChar(int c) const {
     if (c < 32 || c > 255 || (c > 126 && c < 161)) {
         return 0;
@@ -56,6 +65,9 @@ int TInputLine::FilterChar(int c) const {
     }
     if (c >= '0' && c <= '9') {
         return allowed(csDigits) ? c : 0;
+    }
+    if (IsAccentedLetter(c) && allowed(csAccentedLetters)) {
+        return c;
     }
     switch (c) {
     case '_':

@@ -23,11 +23,14 @@ enum CharsetFlags : std::int32_t {
     csBackQuote = 0x200,
     csApostropheAsBackQuote = 0x400,
     csMinus = 0x800,
+    // The accented letters of codes 192 to 255 (À to ÿ, not × and ÷), which
+    // the program's fonts draw: Niccolò, Zoë, José.
+    csAccentedLetters = 0x1000,
     csName = 0xF, // letters, digits, underscore
-    // Letters, digits, space and "-" (Anna-Lena): the registry stores any
-    // byte but zero, and none of these is a path separator in the file
-    // names made from a child's name.
-    csProfileName = 0x817,
+    // Letters (accented ones too), digits, space and "-" (Anna-Lena): the
+    // registry stores any byte but zero, and none of these is a path
+    // separator in the file names made from a child's name.
+    csProfileName = 0x1817,
     csPath = 0xBF,      // all but apostrophe, back quote and "-"
     csFileName = 0xBBF, // every accepted character, kept as typed
 };

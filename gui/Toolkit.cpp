@@ -1,5 +1,6 @@
 #include "gui/Toolkit.h"
 
+#include "core/KeyCodes.h"
 #include "core/TEvent.h"
 #include "graphics/TFont.h"
 #include "graphics/TScreen.h"
@@ -13,6 +14,8 @@ namespace pelzo {
 namespace {
 
 int g_drawingLock = 0;
+
+constexpr std::uint32_t kNotHotKeyModifiers = mods::Ctrl | mods::LMeta | mods::RMeta;
 
 [[nodiscard]] int LowerAscii(int c) noexcept {
     return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
@@ -84,7 +87,9 @@ int HotKeyOf(std::string_view text) noexcept {
 }
 
 bool MatchesHotKey(const TEvent& event, int letter) noexcept {
-    if (letter == 0) {
+    // Ctrl+letter and the system key's shortcuts belong to the desktop and
+    // to editing, not to the dialog: Ctrl+A must not tick a box.
+    if (letter == 0 || event.ModifierHeld(kNotHotKeyModifiers)) {
         return false;
     }
     letter = LowerAscii(letter);

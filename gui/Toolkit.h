@@ -102,7 +102,8 @@ public:
 [[nodiscard]] int HotKeyOf(std::string_view text) noexcept;
 // A letter hot key is compared with the key symbol (so it works whatever the
 // shift state), anything else with the typed character: 13 matches Enter and
-// 27 Esc. 0 is no hot key and matches nothing.
+// 27 Esc. 0 is no hot key and matches nothing, and no hot key matches while
+// Ctrl or the system (Meta) key is held; Shift and Alt do not matter.
 [[nodiscard]] bool MatchesHotKey(const TEvent& event, int letter) noexcept;
 // Width of the text without its markers, in the given font or the screen's.
 [[nodiscard]] int PlainTextWidth(const TFont* font, std::string_view text);

@@ -58,6 +58,21 @@ TEST(InputLineFilter, EveryCharacterSetFlag) {
         {csProfileName, '_', 0},
         {csProfileName, '/', 0},
         {csProfileName, '\\', 0},
+        // Accented letters (Niccolò, Zoë, José, Ærø) but not × and ÷ or
+        // other signs of the upper half.
+        {csProfileName, 0xF2, 0xF2},
+        {csProfileName, 0xEB, 0xEB},
+        {csProfileName, 0xE9, 0xE9},
+        {csProfileName, 0xC0, 0xC0},
+        {csProfileName, 0xC6, 0xC6},
+        {csProfileName, 0xFF, 0xFF},
+        {csProfileName, 0xD7, 0},
+        {csProfileName, 0xF7, 0},
+        {csProfileName, 0xA9, 0},
+        {csProfileName, 0xBF, 0},
+        {csName, 0xF2, 0},
+        {csOther, 0xF2, 0xF2},
+        {csAccentedLetters, 'a', 0},
         // A code above 255 is never taken for its low byte.
         {0xFFF, 0x141, 0},
         {0xFFF, 0x100 + 'a', 0},
@@ -142,9 +157,15 @@ TEST_F(InputTest, EditingKeys) {
     EXPECT_EQ(Text(), "xay");
 }
 
-TEST_F(InputTest, CtrlAndAltLettersGoToTheHotKeys) {
+TEST_F(InputTest, AltLettersGoToTheHotKeysAndCtrlLettersNowhere) {
     Type("ab");
+    // Ctrl+X is an editing shortcut elsewhere: neither typed nor a hot key.
     Key('x', 'x', mods::LCtrl);
+    EXPECT_EQ(Text(), "ab");
+    Drain();
+    EXPECT_TRUE(commands.empty());
+    EXPECT_TRUE(line->Focused());
+    Key('x', 'x', mods::LAlt);
     EXPECT_EQ(Text(), "ab");
     Drain();
     EXPECT_EQ(commands, (std::vector<int>{77}));

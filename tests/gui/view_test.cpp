@@ -43,9 +43,10 @@ TEST(HotKeys, MarkedLetterAndMatchingBySymbolOrCharacter) {
     struct Case {
         int letter, sym, key;
         bool matches;
+        std::uint32_t held = 0;
     };
     const Case cases[] = {
-        {'O', 'o', 'O', true}, // a capital matches the key whatever the shift state
+        {'O', 'o', 'O', true, mods::LShift}, // a capital matches whatever the shift state
         {'o', 'o', 'o', true},
         {'o', 'p', 'o', false}, // letters go by the key symbol, not the typed character
         {'1', '1', '!', false}, // other hot keys go by the typed character
@@ -55,14 +56,23 @@ TEST(HotKeys, MarkedLetterAndMatchingBySymbolOrCharacter) {
         {27, key::Escape, 27, true},
         {-1, 'a', 'a', false},
         {0, 0, 0, false}, // 0 is no hot key
+        // Ctrl and the system key make a shortcut of another kind; Alt and
+        // the lock keys leave the letter a hot key.
+        {'a', 'a', 1, false, mods::LCtrl},
+        {'a', 'a', 'a', false, mods::RCtrl | mods::LShift},
+        {'e', 'e', 'e', false, mods::LMeta},
+        {'!', '1', '!', false, mods::RCtrl},
+        {'a', 'a', 'a', true, mods::LAlt},
+        {'a', 'a', 'a', true, mods::Num | mods::Caps},
     };
     for (const auto& c : cases) {
         TEvent e;
         e.keyState = ksPressed;
         e.sym = c.sym;
         e.key = c.key;
+        e.mods = c.held;
         EXPECT_EQ(MatchesHotKey(e, c.letter), c.matches)
-            << c.letter << " sym " << c.sym << " key " << c.key;
+            << c.letter << " sym " << c.sym << " key " << c.key << " mods " << c.held;
     }
 }
 

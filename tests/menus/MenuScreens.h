@@ -8,6 +8,7 @@
 #include "base/TStringTable.h"
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
+#include "core/KeyTable.h"
 #include "core/MainLoop.h"
 #include "core/Scale.h"
 #include "graphics/TFont.h"
@@ -73,11 +74,18 @@ protected:
         LoopHarness::Key(false, sym);
         (void)Turns();
     }
+    // UTF-8 text typed a character at a time, each with the key that gives
+    // it (an accented letter's key is its own character, as on an Italian
+    // keyboard's "ò").
     void Type(const std::string& text) {
-        for (const char c : text) {
-            const char typed[2] = {c, '\0'};
-            const auto lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-            Press(static_cast<SDL_Keycode>(lower), typed);
+        for (std::size_t at = 0; at < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[at]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            const std::string typed = text.substr(at, length);
+            at += length;
+            const int c = length == 1 ? lead : Latin1FromUtf8(typed);
+            Press(static_cast<SDL_Keycode>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c),
+                  typed.c_str());
         }
     }
     void Click(const TView& view) {

@@ -17,6 +17,7 @@
 #include "menus/TMainMenuContext.h"
 #include "menus/TProjectContext.h"
 #include "users/CurrentProfile.h"
+#include "users/ResultsExport.h"
 #include "users/TDataFile.h"
 
 #include "MenuScreens.h"
@@ -98,6 +99,25 @@ TEST_F(MainMenu, AMenuWithoutANameTakesTheTypedNameAtOnce) {
     EXPECT_TRUE(dialog->CarrierBoxes()->Focused());
 }
 
+TEST_F(MainMenu, HotKeysWithCtrlHeldDoNothing) {
+    std::strcpy(profileName, "Ada");
+    TMainDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const auto press = [this](SDL_Keycode sym, Uint16 held) {
+        LoopHarness::Key(true, sym, held);
+        LoopHarness::Key(false, sym, held);
+        (void)Turns();
+    };
+    // Ctrl+E leaves the elevator ticked and Ctrl+N leaves the focus where it is.
+    press(SDLK_e, KMOD_LCTRL);
+    press(SDLK_n, KMOD_RCTRL);
+    EXPECT_EQ(currentProfile.carriers[2], 1);
+    EXPECT_FALSE(dialog->NameLine()->Focused());
+    // The plain letter is the hot key.
+    Press(SDLK_e, "e");
+    EXPECT_EQ(currentProfile.carriers[2], 0);
+}
+
 TEST_F(MainMenu, TypedRegisteredNamePlaysThatChildAndComesBack) {
     // Anna is registered in list mode; the menu shows carriers mode.
     WriteFile(m_user / "tipo1" / "mela.ese", "img\\a.png\r\nimg\\b.png\r\nimg\\c.png\r\n");
@@ -147,6 +167,60 @@ TEST_F(MainMenu, TypedRegisteredNamePlaysThatChildAndComesBack) {
     EXPECT_EQ((std::vector<std::uint32_t>(codes.begin(), codes.begin() + 3)),
               (std::vector<std::uint32_t>{1, 2, 3}));
     EXPECT_EQ(codes.back(), 0u);
+}
+
+TEST_F(MainMenu, AccentedNamesAreTypedStoredLoadedAndExportedAsWritten) {
+    WriteFile(m_user / "tipo1" / "mela.ese", "img\\a.png\r\nimg\\b.png\r\nimg\\c.png\r\n");
+    WriteList(m_user, "prova");
+    struct Case {
+        std::string typed;  // UTF-8, as the keyboard sends it
+        std::string stored; // ISO 8859-1, as the registry holds it
+        std::string file;   // the saved results' file name
+    };
+    const Case cases[] = {
+        {"Niccol\xc3\xb2", "Niccol\xf2", "Niccol\xc3\xb2.csv"},
+        {"Zo\xc3\xab", "Zo\xeb", "Zo\xc3\xab.csv"},
+        {"Jos\xc3\xa9", "Jos\xe9", "Jos\xc3\xa9.csv"},
+        {"\xc3\x89lo\xc3\xafse", "\xc9lo\xefse", "\xc3\x89lo\xc3\xafse.csv"},
+        {"Anna-Lena", "Anna-Lena", "Anna-Lena.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        // Typed into an empty menu, the name is kept whole.
+        ResetCurrentProfile();
+        ASSERT_NE(Open(), nullptr);
+        Type(c.typed);
+        ASSERT_STREQ(profileName, c.stored.c_str());
+        const TProfileSettings settings = ListProfile();
+        currentProfile = settings;
+        ASSERT_TRUE(StoreProfile(false));
+        Press(SDLK_ESCAPE);
+
+        // Typed again, it finds the stored settings and plays under that name.
+        ResetCurrentProfile();
+        ASSERT_NE(Open(), nullptr);
+        Type(c.typed);
+        Press(SDLK_F10);
+        ASSERT_NE(Screen<TPelzoGameContext>(), nullptr);
+        EXPECT_EQ(Bytes(currentProfile), Bytes(settings));
+        LoopHarness::Key(true, SDLK_ESCAPE);
+        LoopHarness::Key(false, SDLK_ESCAPE);
+        LoopHarness::Key(true, SDLK_y, 0, "y");
+        LoopHarness::Key(false, SDLK_y);
+        ASSERT_TRUE(Turns(20));
+        ASSERT_NE(Screen<TMainMenuContext>(), nullptr);
+
+        // The registry lists the child by name, and the results are saved
+        // under the name in UTF-8.
+        auto registry = TDataFile::Open(sizeof(TProfileSettings), DataDir());
+        ASSERT_TRUE(registry);
+        const auto names = registry->Names();
+        EXPECT_NE(std::find(names.begin(), names.end(), c.stored), names.end());
+        const ResultsExport results = ExportResults(*registry, c.stored);
+        EXPECT_EQ(results.result, ExportResult::Exported);
+        ASSERT_TRUE(SaveResultsFiles(results, c.stored, m_user));
+        EXPECT_TRUE(std::filesystem::is_regular_file(m_user / c.file));
+    }
 }
 
 TEST_F(MainMenu, LastProfileFileRoundTripAndDamagedOrMissingFiles) {
