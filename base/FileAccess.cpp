@@ -116,6 +116,24 @@ bool IsInstalled(const fs::path& exeDir) {
     return !exeDir.empty() && fs::is_directory(exeDir / PELZO_INSTALLED_DATA_DIR, ec);
 }
 
+// The folders are read from the environment at every use, so a relative one
+// would be taken from the working directory again after the move into the
+// user folder (PELZO_HOME=home would then mean home/home). Each is turned
+// into an absolute path once, from the directory the program started in.
+void MakeFolderVariablesAbsolute() {
+    for (const char* name : {"PELZO_HOME", "PELZO_DATA_DIR", "PELZO_PROGRAM_DIR", "HOME"}) {
+        const fs::path value = Env(name);
+        if (value.empty() || value.is_absolute()) {
+            continue;
+        }
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(value, ec).lexically_normal();
+        if (!ec) {
+            ::setenv(name, absolute.c_str(), 1);
+        }
+    }
+}
+
 } // namespace
 
 fs::path UserDirName() {
@@ -170,6 +188,7 @@ fs::path LibraryDir() {
 }
 
 bool EnterUserDir() {
+    MakeFolderVariablesAbsolute();
     const fs::path dir = UserDir();
     std::error_code ec;
     if (dir.empty()) {

@@ -44,7 +44,10 @@ namespace fs = std::filesystem;
 // The folder of the program's private libraries (libbrevotan.so): the
 // executable's folder in a build, ../lib/<multiarch>/pelzo when installed.
 [[nodiscard]] fs::path LibraryDir();
-// Makes the user folder the working directory (done once at start-up).
+// Makes the user folder the working directory (done once at start-up). A
+// relative PELZO_HOME, PELZO_DATA_DIR, PELZO_PROGRAM_DIR or HOME is first set
+// absolute from the directory the program started in, so it names the same
+// folder afterwards.
 bool EnterUserDir();
 
 // The data folder of the user registry, results log and exports: the user

@@ -284,5 +284,27 @@ TEST_F(FileAccess, CurrentDirIsAStoredPathWithATrailingSeparator) {
     fs::current_path(old);
 }
 
+TEST_F(FileAccess, RelativeFoldersKeepNamingTheSameFolderAfterEnteringTheUserFolder) {
+    const fs::path old = fs::current_path();
+    fs::current_path(m_root);
+    SetEnv("PELZO_HOME", "home");
+    SetEnv("PELZO_DATA_DIR", "./saved/data");
+    SetEnv("PELZO_PROGRAM_DIR", "shipped");
+    const bool entered = EnterUserDir();
+    const fs::path user = UserDir();
+    const fs::path data = DataDir();
+    const fs::path shipped = ShippedDir();
+    fs::current_path(old);
+
+    ASSERT_TRUE(entered);
+    EXPECT_TRUE(user.is_absolute());
+    EXPECT_TRUE(fs::equivalent(user, m_root / "home"));
+    EXPECT_TRUE(fs::equivalent(data, m_root / "saved" / "data"));
+    EXPECT_TRUE(fs::equivalent(shipped, m_shipped));
+    // Nothing was made inside the user folder for a second reading.
+    EXPECT_FALSE(fs::exists(m_root / "home" / "home"));
+    EXPECT_FALSE(fs::exists(m_root / "home" / "saved"));
+}
+
 } // namespace
 } // namespace pelzo
