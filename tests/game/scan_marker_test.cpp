@@ -4,6 +4,9 @@
 // must show the marker's picture, whole and uncovered, where the marker
 // stands. The frames are saved (PELZO_FRAMES_DIR) for a person to look at.
 
+#include "core/Commands.h"
+#include "game/movers/MoverRules.h"
+
 #include "LoopGame.h"
 #include "ShapeOnScreen.h"
 
@@ -69,42 +72,71 @@ protected:
                                           << marker->Y() << ") is not on the screen";
     }
 
+    // Waits for the marker's next step, so that a look starts with it.
+    void NextStep() {
+        TMover* m = Mover();
+        ASSERT_NE(m, nullptr);
+        const int before = m->scanPosition;
+        ASSERT_TRUE(RunUntil([m, before] { return m->scanPosition != before; }, 2 * kStepTurns))
+            << "the marker never stepped";
+    }
+    // Looks at the screen several times while the marker stands at each of
+    // its next `steps` places, each from the step that brought it there on.
+    void WatchSteps(const std::string& label, int steps) {
+        TMover* m = Mover();
+        ASSERT_NE(m, nullptr);
+        ASSERT_NO_FATAL_FAILURE(NextStep());
+        for (int step = 0; step < steps; ++step) {
+            const int position = m->scanPosition;
+            for (int turn = 0; turn < kFirstLookTurns; ++turn) {
+                ASSERT_TRUE(Turn());
+            }
+            int look = 0;
+            for (; m->scanPosition == position; ++look) {
+                const std::string frame = std::string(GetParam().name) + "-" + label + "-step" +
+                                          std::to_string(step) + "-" + std::to_string(look);
+                ASSERT_NO_FATAL_FAILURE(ExpectMarkerShown(frame));
+                EXPECT_TRUE(screen->SavePng((frames / (frame + ".png")).string()));
+                ASSERT_LT(look, kStepTurns / kLookEveryTurns) << "the marker stopped stepping";
+                for (int turn = 0; turn < kLookEveryTurns && m->scanPosition == position; ++turn) {
+                    ASSERT_TRUE(Turn());
+                }
+            }
+            EXPECT_GE(look, 2) << "the marker stepped on too soon";
+            ASSERT_EQ(Mover(), m) << "the exercise ended while the marker stepped";
+        }
+    }
+
     std::filesystem::path frames;
 };
 
-TEST_P(ScanMarkerShown, TheMarkerIsOnTheScreenAtEveryScanStep) {
-    const std::string carrier = GetParam().name;
+TEST_P(ScanMarkerShown, TheMarkerIsOnTheScreenAtEveryScanStepBeforeAndAfterAMove) {
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
     TMover* m = Mover();
     ASSERT_NE(m, nullptr);
-    // The steps count from the marker's first one, so that each is looked
-    // at for its whole length; more steps than any carrier has positions, so
-    // that the marker also wraps.
     ASSERT_TRUE(RunUntil([m] { return !m->scanFresh; }, kStepTurns))
         << "the marker was never placed";
-    const int first = m->scanPosition;
-    ASSERT_TRUE(RunUntil([m, first] { return m->scanPosition != first; }, 2 * kStepTurns))
-        << "the marker never stepped";
-    for (int step = 0; step < 6; ++step) {
-        const int position = m->scanPosition;
-        for (int turn = 0; turn < kFirstLookTurns; ++turn) {
-            ASSERT_TRUE(Turn());
-        }
-        int look = 0;
-        for (; m->scanPosition == position; ++look) {
-            const std::string frame =
-                carrier + "-step" + std::to_string(step) + "-" + std::to_string(look);
-            ASSERT_NO_FATAL_FAILURE(ExpectMarkerShown(frame));
-            EXPECT_TRUE(screen->SavePng((frames / (frame + ".png")).string()));
-            ASSERT_LT(look, kStepTurns / kLookEveryTurns) << "the marker stopped stepping";
-            for (int turn = 0; turn < kLookEveryTurns && m->scanPosition == position; ++turn) {
-                ASSERT_TRUE(Turn());
-            }
-        }
-        EXPECT_GE(look, 2) << "the marker stepped on too soon";
-        ASSERT_EQ(Mover(), m) << "the exercise ended while the marker stepped";
+    // More steps than any carrier has positions, so that the marker wraps.
+    ASSERT_NO_FATAL_FAILURE(WatchSteps("before", 6));
+    // The switch takes the move shown when it is a way along or a reach:
+    // not the check symbol, which would end the exercise, nor the way back
+    // up, which is the wizard's spell (while his stars fly the marker goes
+    // on stepping, and it rests while he lowers his wand). The carrier
+    // makes the move and waits again.
+    const auto takes = [m] {
+        const int command = ScanCommand(m->LayoutKind(), m->scanPosition);
+        return command != cmArrangementDone && command != cmWithdraw;
+    };
+    while (!takes()) {
+        ASSERT_NO_FATAL_FAILURE(NextStep());
     }
+    test::LoopHarness::Key(true, SDLK_SPACE);
+    ASSERT_TRUE(Turn());
+    test::LoopHarness::Key(false, SDLK_SPACE);
+    ASSERT_TRUE(Turn());
+    ASSERT_TRUE(RunUntil([this] { return Settled(); }));
+    ASSERT_NO_FATAL_FAILURE(WatchSteps("after", 3));
 }
 
 std::string CarrierName(const ::testing::TestParamInfo<MarkerCarrier>& carrier) {
