@@ -86,6 +86,7 @@ void TCorrDialog::OpenObject(PictureStep step) {
         m_object.directories[static_cast<std::size_t>(k)] = picture.directory;
         m_object.names[static_cast<std::size_t>(k)] = picture.name;
     }
+    m_object.startFolder = ChooserFolder({});
     m_object.confirmed = false;
     const Rect r = RelativeRect(ScaleLen(10), ScaleLen(10), ScaleLen(-10), ScaleLen(400));
     OpenSubDialog(std::make_unique<TThreeImageDialog>(r.x1, r.y1, r.x2, r.y2, m_object));

@@ -78,6 +78,7 @@ void TExerGenDialog::HandleEvent(TEvent& event) {
 
 void TExerGenDialog::OpenChooser() {
     m_chosenName.clear();
+    m_currentDir = ChooserFolder(m_currentDir);
     OpenPictureChooser(*this, m_currentDir, m_chosenName);
     m_chooserOpen = true;
 }

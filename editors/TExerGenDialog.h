@@ -31,7 +31,8 @@ private:
     std::uint32_t m_shownType;
     int m_previewCount = 3;
     // The chooser's folder and its chosen file name; the folder is kept
-    // between choices so the next one starts where the last ended.
+    // between choices so the next one starts where the last ended, unless a
+    // picture of the exercise is selected (see ChooserFolder).
     std::string m_currentDir;
     std::string m_chosenName;
     bool m_chooserOpen = false;

@@ -93,6 +93,16 @@ void TPictureListEditor::RemoveSelected() {
     }
 }
 
+std::string TPictureListEditor::ChooserFolder(std::string_view lastFolder) const {
+    if (std::string selected = m_pictures.Picture(m_selection - 1).directory; !selected.empty()) {
+        return selected;
+    }
+    if (!lastFolder.empty()) {
+        return std::string(lastFolder);
+    }
+    return m_pictures.Picture(0).directory;
+}
+
 void TPictureListEditor::ShowLines() {
     m_pictures.FillDisplay(m_display);
     m_listView->SetLines(&m_display);

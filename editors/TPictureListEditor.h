@@ -51,6 +51,12 @@ protected:
     bool HandleListCommand(int command);
     // Shows the pictures again after a change, with the selection.
     void ShowLines();
+    // The folder a picture chooser for a new picture opens on, so that a
+    // reopened exercise goes on from where its pictures come from: the
+    // folder of the selected object's first picture, else `lastFolder`
+    // (where the chooser was last left), else that of the exercise's first
+    // picture; empty for a new exercise never chosen from.
+    [[nodiscard]] std::string ChooserFolder(std::string_view lastFolder) const;
 
     [[nodiscard]] int Type() const noexcept { return m_type; }
     [[nodiscard]] const std::string& Name() const noexcept { return m_name; }

@@ -97,6 +97,9 @@ void TThreeImageDialog::OpenChooser(int slot) {
             }
         }
     }
+    if (directory.empty()) {
+        directory = m_pictures.startFolder;
+    }
     OpenPictureChooser(*this, directory, m_chosenName);
 }
 

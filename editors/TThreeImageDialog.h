@@ -21,6 +21,9 @@ class TInputLine;
 struct TObjectPictures {
     std::array<std::string, 3> directories;
     std::array<std::string, 3> names;
+    // Where the chooser opens while none of the three has a folder yet: the
+    // folder the exercise's pictures come from, empty when it has none.
+    std::string startFolder;
     // Set by OK of the three-picture dialog; the editor clears it before
     // opening one, so a dialog closed any other way changes nothing.
     bool confirmed = false;

@@ -1,8 +1,9 @@
 // The exercise editors gallery: a developer tool that opens the exercise
-// manager, the generic and the correspondence editor, the three-picture
-// dialog and the editors' questions and messages on the program's shipped
-// exercises, and saves the screen of each as a PNG picture, in the language
-// given. Run it from the program folder.
+// manager, the generic and the correspondence editor, the picture chooser of
+// a reopened exercise, the three-picture dialog and the editors' questions
+// and messages on the program's shipped exercises, and saves the screen of
+// each as a PNG picture, in the language given. Run it from the program
+// folder.
 //
 // Usage: exercise_editors_gallery OUTPUT_FOLDER [it|en]
 
@@ -66,6 +67,10 @@ int Run(const test::GalleryArgs& args) {
         menu.PushDialog(std::make_unique<TExerGenDialog>(
             ScaleLen(10), ScaleLen(10), full.x2 - ScaleLen(10), full.y2 - ScaleLen(10), 4, name));
         ok = Save(gallery, menu, "generic-editor") && ok;
+        // The chooser of a reopened exercise opens where its pictures are.
+        Send(menu, cmChoosePicture);
+        ok = Save(gallery, menu, "generic-editor-chooser") && ok;
+        Send(menu, cmClose);
         std::string none;
         menu.PushDialog(std::make_unique<TExerGenDialog>(
             ScaleLen(10), ScaleLen(10), full.x2 - ScaleLen(10), full.y2 - ScaleLen(10), 6, none));

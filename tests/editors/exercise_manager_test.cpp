@@ -1,11 +1,13 @@
 // The exercise manager driven by scripted records: the list follows the
 // type, New and Edit open the type's editor and the list shows what was
-// saved, Delete asks and removes only the teacher's own files.
+// saved, Delete asks and removes only the teacher's own files; the picture
+// chooser of an edited exercise opens where its pictures are.
 
 #include "editors/EditorMakers.h"
 #include "editors/TCorrDialog.h"
 #include "editors/TExerDialog.h"
 #include "editors/TExerGenDialog.h"
+#include "editors/TThreeImageDialog.h"
 #include "gui/TFileListBox.h"
 #include "gui/TRadioButtons.h"
 
@@ -82,6 +84,67 @@ TEST_F(ExerciseManagerTest, TheListFollowsTheTypeAndShowsWhatTheEditorSaved) {
     ChooseType(*manager, 5);
     Press(cmNewExercise);
     EXPECT_NE(TopAs<TCorrDialog>(), nullptr);
+}
+
+TEST_F(ExerciseManagerTest, AnEditedExercisesChooserOpensInTheFolderOfItsPictures) {
+    const std::string animals = Stored(Pictures() / "animals");
+    const std::string farm = Stored(Home() / "farm");
+    std::filesystem::create_directories(Home() / "farm");
+    for (const char* name : {"owl.png", "hen.png"}) {
+        WritePicture(Pictures() / "animals" / name);
+    }
+    WritePicture(Home() / "farm" / "cow.png");
+    const std::string fox = animals + "\\fox.png";
+    const std::string owl = animals + "\\owl.png";
+    const std::string hen = animals + "\\hen.png";
+    const std::string cow = farm + "\\cow.png";
+    struct Case {
+        int type;
+        Lines lines;
+        // The folder of the second object, which the chooser opens on once
+        // that object is selected; empty for one picture for all objects.
+        std::string secondFolder;
+    };
+    const Case cases[] = {
+        {1, {fox, fox, fox}, ""},
+        {3, {fox, cow, owl}, farm},
+        {5, {fox, owl, hen, cow, fox, owl, hen, owl, fox}, farm},
+    };
+    TExerDialog* manager = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        WriteExercise(UserFolder(), c.type, "zoo", c.lines);
+        ChooseType(*manager, c.type);
+        Select(*manager, "zoo");
+        Press(cmEditExercise);
+        auto* editor = Top();
+        ASSERT_NE(editor, manager);
+        // Opens the chooser for a new picture and gives the folder it shows.
+        const auto chooserFolder = [&] {
+            if (c.type == 5) {
+                Press(cmNewObject);
+                Press(cmChooseObjectPicture + 1);
+            } else {
+                Press(cmChoosePicture);
+            }
+            const auto* chooser = TopAs<TLoadImageDialog>();
+            const std::string folder = chooser != nullptr ? chooser->Directory() : "no chooser";
+            while (Top() != editor && Top() != nullptr) {
+                Escape();
+            }
+            return folder;
+        };
+        EXPECT_EQ(chooserFolder(), animals) << "the first object is selected when it opens";
+        if (!c.secondFolder.empty()) {
+            auto* list = dynamic_cast<TPictureListEditor*>(editor);
+            ASSERT_NE(list, nullptr);
+            list->ListView()->Select(2);
+            Turn(At(0, 0));
+            EXPECT_EQ(chooserFolder(), c.secondFolder);
+        }
+        Escape();
+        ASSERT_EQ(Top(), manager);
+    }
 }
 
 TEST_F(ExerciseManagerTest, DeleteAsksAndRemovesOnlyTheTeachersOwnExercise) {
