@@ -110,10 +110,12 @@ TEST_F(ExerciseManagerTest, AnEditedExercisesChooserOpensInTheFolderOfItsPicture
         {3, {fox, cow, owl}, farm},
         {5, {fox, owl, hen, cow, fox, owl, hen, owl, fox}, farm},
     };
+    for (const Case& c : cases) {
+        WriteExercise(UserFolder(), c.type, "zoo", c.lines);
+    }
     TExerDialog* manager = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        WriteExercise(UserFolder(), c.type, "zoo", c.lines);
         ChooseType(*manager, c.type);
         Select(*manager, "zoo");
         Press(cmEditExercise);
