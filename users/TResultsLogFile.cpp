@@ -4,6 +4,7 @@
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/FileDescriptor.h"
+#include "base/FileLock.h"
 #include "users/DataFolderFile.h"
 
 #include <fcntl.h>
@@ -49,19 +50,18 @@ void PutRecord(ByteWriter& writer, std::uint32_t userId, std::uint32_t code,
 // Appends one record to the log, writing the magic first into a new or empty
 // file. A record that cannot be written whole is cut off again, so a full
 // disk leaves no half record for later readers to stumble over.
+// The lock keeps the start-up cut and a rewrite of the log from taking a
+// record that another pelzo is writing right now.
 bool AppendToLog(const std::filesystem::path& path, std::span<const std::uint8_t> record) {
-    const FileDescriptor fd(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666));
+    const LockedFile fd = LockedFile::Open(path, O_WRONLY | O_CREAT | O_APPEND);
     if (!fd.IsOpen())
         return false;
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(fd.Get(), &info) != 0)
         return false;
-    std::vector<std::uint8_t> bytes;
-    if (info.st_size == 0)
-        bytes.assign(MagicBytes().begin(), MagicBytes().end());
-    bytes.insert(bytes.end(), record.begin(), record.end());
-    if (!WriteAll(fd.Get(), std::as_bytes(std::span(bytes)))) {
+    const bool written = (info.st_size != 0 || WriteAll(fd.Get(), std::as_bytes(MagicBytes()))) &&
+                         WriteAll(fd.Get(), std::as_bytes(record));
+    if (!written) {
         const bool cut = ::ftruncate(fd.Get(), info.st_size) == 0;
         static_cast<void>(cut); // when even that fails, readers still stop at the cut record
         return false;
@@ -104,10 +104,16 @@ bool TResultsLogFile::Append(std::uint32_t userId, LogCode code,
 }
 
 bool TResultsLogFile::DeleteUser(std::uint32_t userId) {
+    // Held until the new log has taken the old one's name: a record appended
+    // meanwhile would go to the old file and be lost with it. An appender
+    // waiting for the lock then finds the new file under the name.
     int error = 0;
+    const LockedFile lock = LockedFile::Open(m_logPath, O_RDONLY, 0, &error);
+    if (!lock.IsOpen())
+        return error == ENOENT; // no log: nothing of the user's is left
     const auto image = ReadDataFile(m_logPath, &error);
     if (!image)
-        return error == ENOENT; // no log: nothing of the user's is left
+        return false;
     ByteReader reader(*image);
     if (!HasMagic(reader))
         return false; // a foreign file is left as it is
@@ -128,6 +134,14 @@ bool TResultsLogFile::DeleteUser(std::uint32_t userId) {
 }
 
 bool TResultsLogFile::CutTornTail() {
+    // Waits for an append under way in another pelzo: its record is half
+    // written only until it finishes, and the lock is held no longer than
+    // one write and its sync by a living process (the kernel drops the lock
+    // of one that was killed). Skipping the cut when the lock is busy would
+    // instead leave an earlier kill's torn record where the next one lands.
+    const LockedFile fd = LockedFile::Open(m_logPath, O_WRONLY);
+    if (!fd.IsOpen())
+        return false;
     const auto image = ReadDataFile(m_logPath);
     if (!image || image->empty())
         return false;
@@ -145,9 +159,7 @@ bool TResultsLogFile::CutTornTail() {
         return false;
     // Only the log's own end is cut, in place: the bytes before it are the
     // ones every reader already trusts.
-    const FileDescriptor fd(::open(m_logPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-    return fd.IsOpen() && ::ftruncate(fd.Get(), static_cast<off_t>(wholeEnd)) == 0 &&
-           ::fsync(fd.Get()) == 0;
+    return ::ftruncate(fd.Get(), static_cast<off_t>(wholeEnd)) == 0 && ::fsync(fd.Get()) == 0;
 }
 
 ExportResult TResultsLogFile::ExportUser(std::uint32_t userId, const Formatter& formatter) {

@@ -8,6 +8,8 @@
 // The log holds every child's history, so it is never rewritten in place: a
 // new file is written next to it and renamed over it. A damaged log is read up
 // to its last complete record; its sizes are never trusted for an allocation.
+// Appending, the start-up cut and the rewrite take an exclusive lock on the
+// log (LockedFile), so several pelzo processes can share one log.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,7 +61,8 @@ public:
     bool DeleteUser(std::uint32_t userId);
     // Cuts off a record that a process killed while appending left half
     // written at the end, so that the next record starts where readers look
-    // for one. True when something was cut. Meant for start-up.
+    // for one. Waits for an append under way elsewhere to finish. True when
+    // something was cut. Meant for start-up.
     bool CutTornTail();
     // Writes the user's records as text to the export file.
     ExportResult ExportUser(std::uint32_t userId, const Formatter& formatter);

@@ -5,14 +5,19 @@
 
 #include "base/AtomicWrite.h"
 #include "base/ByteWriter.h"
+#include "base/FileLock.h"
 #include "tests/users/UsersTestSupport.h"
 #include "users/TDataFile.h"
 #include "users/TResultsLogFile.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pelzo {
@@ -80,6 +85,83 @@ TEST(InterruptedSaves, TheRecordAfterACutIsReadBack) {
                              }),
               ExportResult::Exported);
     EXPECT_EQ(seen, (std::vector<std::string>{"aa", "bb", "cc"}));
+}
+
+Bytes Record(std::uint32_t userId, const Bytes& data) {
+    ByteWriter w;
+    w.U32(userId);
+    w.U32(static_cast<std::uint32_t>(LogCode::Errors));
+    w.U32(static_cast<std::uint32_t>(data.size()));
+    w.Bytes(data);
+    return w.Take();
+}
+
+void WriteTo(const LockedFile& file, const Bytes& bytes) {
+    ASSERT_TRUE(WriteAll(file.Get(), std::as_bytes(std::span(bytes))));
+}
+
+// Runs `other` in a second thread while this one holds the log's lock, as
+// another pelzo does while it appends, and lets it go after `whileHeld`.
+void WithLogLocked(const fs::path& log, const std::function<void()>& other,
+                   const std::function<void(const LockedFile&)>& whileHeld) {
+    std::thread thread;
+    {
+        const LockedFile held = LockedFile::Open(log, O_WRONLY | O_APPEND);
+        ASSERT_TRUE(held.IsOpen());
+        thread = std::thread(other);
+        // Room for the other thread to reach the lock and wait there; without
+        // the lock it would act on the log now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        whileHeld(held);
+    }
+    thread.join();
+}
+
+// Another pelzo is half-way through appending user 2's record when this one
+// cuts, rewrites or appends: the record ends up whole and nothing else is lost.
+TEST(InterruptedSaves, AnAppendUnderWayInAnotherProcessIsWaitedFor) {
+    const Bytes theirs = Record(2, Bytes{'z', 'z', 'z', 'z'});
+    const Bytes firstHalf(theirs.begin(), theirs.begin() + 7);
+    const Bytes secondHalf(theirs.begin() + 7, theirs.end());
+    const Bytes magic{'D', 'A', 'T', 0x1a};
+    const struct {
+        const char* name;
+        std::function<void(TResultsLogFile&)> act;
+        Bytes expected;
+    } cases[] = {
+        {"start-up cut", [](TResultsLogFile& log) { EXPECT_FALSE(log.CutTornTail()); },
+         Join(WholeLog(), theirs)},
+        {"deleting another child", [](TResultsLogFile& log) { EXPECT_TRUE(log.DeleteUser(1)); },
+         Join(magic, theirs)},
+        {"an append of our own",
+         [](TResultsLogFile& log) { EXPECT_TRUE(log.Append(1, LogCode::Errors, Bytes{'c'})); },
+         Join(Join(WholeLog(), theirs), Record(1, Bytes{'c'}))},
+    };
+    for (const auto& c : cases) {
+        test::TempFolder folder;
+        TResultsLogFile log(folder.Path());
+        test::WriteBytes(log.LogPath(), WholeLog());
+        WithLogLocked(
+            log.LogPath(), [&] { c.act(log); },
+            [&](const LockedFile& held) {
+                WriteTo(held, firstHalf);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                WriteTo(held, secondHalf);
+            });
+        EXPECT_EQ(test::ReadBytes(log.LogPath()), c.expected) << c.name;
+    }
+}
+
+// A record that waited while another pelzo renamed a rewritten log over the
+// old one goes to the new log, not to the old file no name leads to.
+TEST(InterruptedSaves, AnAppendThatWaitedForARewriteLandsInTheNewLog) {
+    test::TempFolder folder;
+    TResultsLogFile log(folder.Path());
+    test::WriteBytes(log.LogPath(), Join(WholeLog(), Record(2, Bytes{'z'})));
+    WithLogLocked(
+        log.LogPath(), [&] { EXPECT_TRUE(log.Append(1, LogCode::Errors, Bytes{'c'})); },
+        [&](const LockedFile&) { ASSERT_TRUE(ReplaceFileAtomically(log.LogPath(), WholeLog())); });
+    EXPECT_EQ(test::ReadBytes(log.LogPath()), Join(WholeLog(), Record(1, Bytes{'c'})));
 }
 
 TEST(InterruptedSaves, TheTidySweepsTheUserFolderItsFoldersAndTheDataFolder) {
