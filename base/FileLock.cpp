@@ -38,8 +38,7 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept {
     return *this;
 }
 
-LockedFile LockedFile::Open(const std::filesystem::path& path, int flags, mode_t mode,
-                            int* error) {
+LockedFile LockedFile::Open(const std::filesystem::path& path, int flags, mode_t mode, int* error) {
     // O_NONBLOCK keeps a fifo in place of the file from hanging the open; it
     // changes nothing for a plain file.
     const int openFlags = flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
