@@ -92,8 +92,8 @@ BREVOTAN_EXPORT int CreateIconOnDesktop(const char* title, const char* comment,
         return 0;
     // Desktops only start launchers that are marked executable.
     const ReplaceOptions executable{.mode = 0755, .throughLink = false};
-    return ReplaceFileAtomically(*desktop / ShortcutFileName(profileName), *entry, executable) ? 1
-                                                                                               : 0;
+    const auto target = ChooseShortcutPath(*desktop, profileName);
+    return target && ReplaceFileAtomically(*target, *entry, executable) ? 1 : 0;
 }
 
 BREVOTAN_EXPORT int CopyTextFileToClipboard(const char* path) {

@@ -24,7 +24,19 @@ BuildDesktopEntry(std::string_view title, std::string_view comment, std::string_
                   const std::filesystem::path& program, const std::filesystem::path& icon);
 // A file name that stays inside the desktop folder whatever the profile name:
 // "pelzo-" and the name with every character but ASCII letters, digits, "-"
-// and "_" replaced by "_", then ".desktop".
-[[nodiscard]] std::string ShortcutFileName(std::string_view profileName);
+// and "_" replaced by "_", then ".desktop"; from `number` 2 on, "-<number>"
+// goes before ".desktop".
+[[nodiscard]] std::string ShortcutFileName(std::string_view profileName, int number = 1);
+// True when a launcher's text starts the program for this profile: its Exec
+// line ends with the profile name as BuildDesktopEntry quotes it. The program
+// path before it may differ (a moved program).
+[[nodiscard]] bool ShortcutStartsProfile(std::string_view entry, std::string_view profileName);
+// Where the profile's shortcut goes in `desktop`: its own existing launcher,
+// else the first ShortcutFileName that is free. Names that fold to the same
+// file name ("Zoë", "Zoé") thus never overwrite each other's shortcut, and
+// neither is a file the program did not write. Null when every numbered name
+// is taken.
+[[nodiscard]] std::optional<std::filesystem::path>
+ChooseShortcutPath(const std::filesystem::path& desktop, std::string_view profileName);
 
 } // namespace pelzo::brevotan

@@ -185,6 +185,47 @@ TEST_F(HostLibraryTest, DesktopShortcutsPassAnyNameAsOneArgument) {
             << "desktop-file-validate is not installed; the files were checked by this test only";
 }
 
+// Names that fold to one file name keep a shortcut each; a child's own
+// shortcut is replaced, and a launcher the program did not write is kept.
+TEST_F(HostLibraryTest, ShortcutsOfNamesThatFoldAlikeDoNotOverwriteEachOther) {
+    const auto desktop = Home() / "Desktop";
+    std::filesystem::create_directories(desktop);
+    const std::string foreign = "[Desktop Entry]\nType=Application\nName=Ugo's own\nExec=ugo\n";
+    WriteText(desktop / "pelzo-Ugo.desktop", foreign);
+    const struct {
+        std::string latin1;
+        std::string utf8;
+        std::string fileName;
+    } steps[] = {
+        {"Zo\xeb", "Zo\xc3\xab", "pelzo-Zo_.desktop"},
+        {"Zo\xe9", "Zo\xc3\xa9", "pelzo-Zo_-2.desktop"},
+        {"Zo\xeb", "Zo\xc3\xab", "pelzo-Zo_.desktop"},
+        {"Zo\xe9", "Zo\xc3\xa9", "pelzo-Zo_-2.desktop"},
+        {"Ugo", "Ugo", "pelzo-Ugo-2.desktop"},
+    };
+    int round = 0;
+    for (const auto& step : steps) {
+        const std::string title = "Round " + std::to_string(++round);
+        SCOPED_TRACE(title);
+        ASSERT_TRUE(m_library.CreateIconOnDesktop(title, "", step.latin1));
+        const std::string entry = ReadText(desktop / step.fileName);
+        EXPECT_EQ(ReadExecLine(KeyValue(entry, "Exec")),
+                  (std::vector<std::string>{
+                      (std::filesystem::path(PELZO_PROGRAM_DIR) / "pelzo").string(), step.utf8}));
+        EXPECT_EQ(KeyValue(entry, "Name"), title); // written now, not left from before
+    }
+    EXPECT_EQ(test::FileNames(desktop),
+              (std::vector<std::string>{"pelzo-Ugo-2.desktop", "pelzo-Ugo.desktop",
+                                        "pelzo-Zo_-2.desktop", "pelzo-Zo_.desktop"}));
+    EXPECT_EQ(ReadText(desktop / "pelzo-Ugo.desktop"), foreign);
+
+    // With the first name free again, the second child's shortcut stays where it is.
+    std::filesystem::remove(desktop / "pelzo-Zo_.desktop");
+    ASSERT_TRUE(m_library.CreateIconOnDesktop("Again", "", "Zo\xe9"));
+    EXPECT_FALSE(std::filesystem::exists(desktop / "pelzo-Zo_.desktop"));
+    EXPECT_EQ(KeyValue(ReadText(desktop / "pelzo-Zo_-2.desktop"), "Name"), "Again");
+}
+
 TEST_F(HostLibraryTest, ShortcutsRefuseNamesNoLauncherCanPass) {
     EXPECT_FALSE(m_library.CreateIconOnDesktop("Pelzo", "", ""));
     EXPECT_FALSE(m_library.CreateIconOnDesktop("Pelzo", "", "two\nlines"));
