@@ -20,10 +20,14 @@ std::optional<std::vector<std::uint8_t>> ReadDataFile(const std::filesystem::pat
             *error = fd.Get() < 0 ? errno : EINVAL;
         return std::nullopt;
     }
+    return ReadOpenFile(fd.Get(), error);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, int* error) {
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
+    for (off_t offset = 0;;) {
+        const ssize_t n = ::pread(fd, chunk, sizeof chunk, offset);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -34,6 +38,7 @@ std::optional<std::vector<std::uint8_t>> ReadDataFile(const std::filesystem::pat
         if (n == 0)
             return bytes;
         bytes.insert(bytes.end(), chunk, chunk + n);
+        offset += n;
     }
 }
 

@@ -15,5 +15,9 @@ namespace pelzo {
 // folder can redirect the program. errno-style reason in `error`.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>>
 ReadDataFile(const std::filesystem::path& path, int* error = nullptr);
+// Reads an open file from its start to its end: a locked file is read
+// through its own descriptor, since on a network folder a lock may go with
+// any other descriptor of the file that is closed.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, int* error = nullptr);
 
 } // namespace pelzo

@@ -111,7 +111,7 @@ bool TResultsLogFile::DeleteUser(std::uint32_t userId) {
     const LockedFile lock = LockedFile::Open(m_logPath, O_RDONLY, 0, &error);
     if (!lock.IsOpen())
         return error == ENOENT; // no log: nothing of the user's is left
-    const auto image = ReadDataFile(m_logPath, &error);
+    const auto image = ReadOpenFile(lock.Get());
     if (!image)
         return false;
     ByteReader reader(*image);
@@ -139,10 +139,10 @@ bool TResultsLogFile::CutTornTail() {
     // one write and its sync by a living process (the kernel drops the lock
     // of one that was killed). Skipping the cut when the lock is busy would
     // instead leave an earlier kill's torn record where the next one lands.
-    const LockedFile fd = LockedFile::Open(m_logPath, O_WRONLY);
+    const LockedFile fd = LockedFile::Open(m_logPath, O_RDWR);
     if (!fd.IsOpen())
         return false;
-    const auto image = ReadDataFile(m_logPath);
+    const auto image = ReadOpenFile(fd.Get());
     if (!image || image->empty())
         return false;
     ByteReader reader(*image);
