@@ -26,6 +26,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,9 +69,20 @@ protected:
                   "img\\mela.png\r\nimg\\mela.png\r\nimg\\mela.png\r\n");
         WriteFile(m_user / "tipo1" / "pera.ese",
                   "img\\pera.png\r\nimg\\pera.png\r\nimg\\pera.png\r\nimg\\pera.png\r\n");
-        WriteFile(m_user / "liste" / "prova.lst", "tipo1\\mela\r\ntipo1\\pera\r\n");
+        PlayList("prova", "tipo1\\mela\r\ntipo1\\pera\r\n");
+    }
+    // Writes the activity list `name` with these lines into the user folder
+    // and makes it the profile's game.
+    void PlayList(const char* name, std::string_view lines) {
+        WriteFile(m_user / "liste" / (std::string(name) + ".lst"), lines);
         currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-        std::strcpy(currentProfile.activityList, "prova");
+        std::strncpy(currentProfile.activityList, name, sizeof currentProfile.activityList - 1);
+    }
+    // The same, played by `child` with the results saved in the log.
+    void PlayListAs(const char* child, const char* name, std::string_view lines) {
+        PlayList(name, lines);
+        currentProfile.saveResults = 1;
+        std::strncpy(profileName, child, sizeof profileName - 1);
     }
     void StartGame() {
         SetInner(root, std::make_unique<TPelzoGameContext>(

@@ -25,11 +25,7 @@ protected:
         if (!UseBuiltProgram()) {
             GTEST_SKIP() << "no built program folder";
         }
-        WriteFile(m_user / "liste" / "prova.lst", std::string(GetParam().line) + "\r\n");
-        currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-        std::strcpy(currentProfile.activityList, "prova");
-        currentProfile.saveResults = 1;
-        std::strcpy(profileName, "Carla");
+        PlayListAs("Carla", "prova", std::string(GetParam().line) + "\r\n");
         StartGame();
         ASSERT_TRUE(RunUntil([this] { return Settled(); }));
         const TMover* mover = Mover();

@@ -23,11 +23,7 @@ protected:
         if (!UseBuiltProgram()) {
             GTEST_SKIP() << "no built program folder";
         }
-        WriteFile(m_user / "liste" / "omino.lst", "tipo5\\frutta\r\n");
-        currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-        std::strcpy(currentProfile.activityList, "omino");
-        currentProfile.saveResults = 1;
-        std::strcpy(profileName, "Carla");
+        PlayListAs("Carla", "omino", "tipo5\\frutta\r\n");
     }
     [[nodiscard]] const TLittleManMover* Man() const {
         return dynamic_cast<const TLittleManMover*>(Mover());

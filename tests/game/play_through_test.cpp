@@ -121,11 +121,7 @@ TEST_F(PlayThrough, ThreeWrongDeclarationsEndAUfoExerciseAfterItsSaucerBrokeUp) 
     if (!UseBuiltProgram()) {
         GTEST_SKIP() << "no built program folder";
     }
-    WriteFile(m_user / "liste" / "uovo.lst", "tipo2\\uovo\r\n");
-    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-    std::strcpy(currentProfile.activityList, "uovo");
-    currentProfile.saveResults = 1;
-    std::strcpy(profileName, "Ugo");
+    PlayListAs("Ugo", "uovo", "tipo2\\uovo\r\n");
 
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Settled(); }));

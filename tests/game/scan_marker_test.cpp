@@ -40,9 +40,7 @@ protected:
             GTEST_SKIP() << "no built program folder";
         }
         frames = test::FramesDir(m_root / "frames");
-        WriteFile(m_user / "liste" / "scan.lst", std::string(GetParam().exercise) + "\r\n");
-        currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-        std::strcpy(currentProfile.activityList, "scan");
+        PlayList("scan", std::string(GetParam().exercise) + "\r\n");
         TDeviceSettings& device = currentProfile.deviceSettings;
         device.enabled = 1;
         device.kind = static_cast<std::uint32_t>(DeviceKind::Keyboard);

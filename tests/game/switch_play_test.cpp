@@ -131,10 +131,7 @@ TEST_P(SwitchPlay, SwitchesAloneSolveShippedExercisesOfEveryNewCarrier) {
     }
     // Two exercises of the UFO, one of the elevator (a column, reaching to
     // the right) and one of the magnet.
-    WriteFile(m_user / "liste" / "nuovi.lst",
-              "tipo2\\uovo\r\ntipo2\\frutta\r\ntipo3\\uovo\r\ntipo4\\uovo\r\n");
-    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-    std::strcpy(currentProfile.activityList, "nuovi");
+    PlayList("nuovi", "tipo2\\uovo\r\ntipo2\\frutta\r\ntipo3\\uovo\r\ntipo4\\uovo\r\n");
     PlayTheListWithSwitches(4);
 }
 
@@ -142,11 +139,7 @@ TEST_P(SwitchPlay, SwitchesAloneSolveTheLittleMansShippedExercise) {
     if (!UseBuiltProgram()) {
         GTEST_SKIP() << "no built program folder";
     }
-    WriteFile(m_user / "liste" / "omino.lst", "tipo5\\frutta\r\n");
-    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-    std::strcpy(currentProfile.activityList, "omino");
-    currentProfile.saveResults = 1;
-    std::strcpy(profileName, "Carla");
+    PlayListAs("Carla", "omino", "tipo5\\frutta\r\n");
     UseSwitches();
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
@@ -169,11 +162,7 @@ TEST_P(SwitchPlay, SwitchesAloneCastTheWizardsSpellsOnAShippedExercise) {
     if (!UseBuiltProgram()) {
         GTEST_SKIP() << "no built program folder";
     }
-    WriteFile(m_user / "liste" / "mago.lst", "tipo6\\frutta\r\n");
-    currentProfile.gameMode = static_cast<std::uint32_t>(GameMode::ActivityList);
-    std::strcpy(currentProfile.activityList, "mago");
-    currentProfile.saveResults = 1;
-    std::strcpy(profileName, "Carla");
+    PlayListAs("Carla", "mago", "tipo6\\frutta\r\n");
     UseSwitches();
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Mover() != nullptr && Settled(); }));
