@@ -74,6 +74,13 @@ bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed) {
                 m_reentered = false;
             }
             continue;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            if (TakeTouch(event)) {
+                return true;
+            }
+            continue;
         case SDL_POLLSENTINEL:
             // Left by the layer's own waiting; it carries nothing.
             continue;
@@ -118,6 +125,35 @@ bool TEventPoller::TakeLayerEvent(SDL_Event& event, int& typed) {
     return false;
 }
 
+bool TEventPoller::TakeTouch(SDL_Event& event) {
+    const SDL_TouchFingerEvent touch = event.tfinger;
+    if (touch.type == SDL_FINGERDOWN && !m_finger) {
+        m_finger = touch.fingerId;
+    } else if (!m_finger || *m_finger != touch.fingerId) {
+        return false; // a second finger (a palm, a sibling's hand) plays no part
+    }
+    const SDL_Point at = m_mapping != nullptr
+                             ? m_mapping->TouchToScreen(touch.x, touch.y)
+                             : SDL_Point{static_cast<int>(touch.x * kScreenWidth),
+                                         static_cast<int>(touch.y * kScreenHeight)};
+    m_pointerX = std::clamp(at.x, 0, kScreenWidth - 1);
+    m_pointerY = std::clamp(at.y, 0, kScreenHeight - 1);
+    if (touch.type == SDL_FINGERMOTION) {
+        return false;
+    }
+    if (touch.type == SDL_FINGERUP) {
+        m_finger.reset();
+    }
+    event = SDL_Event{};
+    event.type = touch.type == SDL_FINGERDOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.which = SDL_TOUCH_MOUSEID;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = touch.type == SDL_FINGERDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    m_touchAt = SDL_Point{m_pointerX, m_pointerY};
+    return true;
+}
+
 void TEventPoller::Poll(TEvent& record) {
     record.Clear();
     SDL_Event event{};
@@ -131,7 +167,8 @@ void TEventPoller::Poll(TEvent& record) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            const SDL_Point at = ToScreen(event.button.x, event.button.y);
+            const SDL_Point at = m_touchAt ? *std::exchange(m_touchAt, std::nullopt)
+                                           : ToScreen(event.button.x, event.button.y);
             record.sdl.detail = event.button.button;
             record.sdl.x = at.x;
             record.sdl.y = at.y;
@@ -266,6 +303,9 @@ void TEventPoller::Reset() {
     m_mapping = mapping;
     // Registered here, on the main thread, before any other thread asks.
     static_cast<void>(WakeEventType());
+    // Touches become button events here (TakeTouch), the same on every
+    // display path; the layer's own copies of them would be a second click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 }
 
 TEventPoller& EventPoller() {

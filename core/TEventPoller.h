@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace pelzo {
 
@@ -58,6 +59,10 @@ private:
     // before it already typed its character without text.
     bool TakeLayerEvent(SDL_Event& event, int& typed);
     [[nodiscard]] SDL_Point ToScreen(int x, int y) const;
+    // A touch of the first finger on the screen is the left button pressed
+    // and released there, its sliding the pointer moving; `event` becomes
+    // that button event. False for a slide and for every other finger.
+    bool TakeTouch(SDL_Event& event);
     void Keyboard(const SDL_Event& event, int typed, TEvent& record);
     void Mouse(const SDL_Event& event, TEvent& record);
     void PressButton(Button& button, std::uint32_t pressBit, std::uint32_t doubleBit,
@@ -79,6 +84,10 @@ private:
     int m_previousY = -1;
     int m_pointerX = 0;
     int m_pointerY = 0;
+    // The finger that plays the left button while it touches the screen.
+    std::optional<SDL_FingerID> m_finger;
+    // Screen position of the button event a touch became (already mapped).
+    std::optional<SDL_Point> m_touchAt;
     bool m_reentered = false;
     TMouse* m_mouse = nullptr;
     SDL_Window* m_window = nullptr;

@@ -361,6 +361,21 @@ SDL_Point TSdlDisplay::ToWindow(SDL_Point screen) const {
                      m_letterbox.y + ScaledStart(screen.y, m_letterbox.h, m_height)};
 }
 
+SDL_Point TSdlDisplay::TouchToScreen(float x, float y) const {
+    if (m_renderer) {
+        // The renderer gives touches across its logical size itself.
+        return SDL_Point{static_cast<int>(x * static_cast<float>(m_width)),
+                         static_cast<int>(y * static_cast<float>(m_height))};
+    }
+    int w = m_surfaceW;
+    int h = m_surfaceH;
+    if (w <= 0 || h <= 0) {
+        SDL_GetWindowSize(m_window.get(), &w, &h);
+    }
+    return ToScreen(SDL_Point{static_cast<int>(x * static_cast<float>(w)),
+                              static_cast<int>(y * static_cast<float>(h))});
+}
+
 void TSdlDisplay::SetTitle(const char* title) {
     SDL_SetWindowTitle(m_window.get(), title);
 }

@@ -52,6 +52,7 @@ public:
 
     [[nodiscard]] SDL_Point ToScreen(SDL_Point window) const override;
     [[nodiscard]] SDL_Point ToWindow(SDL_Point screen) const override;
+    [[nodiscard]] SDL_Point TouchToScreen(float x, float y) const override;
 
     [[nodiscard]] SDL_Window* Window() const { return m_window.get(); }
     void SetTitle(const char* title);

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] virtual SDL_Point ToScreen(SDL_Point window) const = 0;
     // A screen position to the window position the layer warps to.
     [[nodiscard]] virtual SDL_Point ToWindow(SDL_Point screen) const = 0;
+    // A touch as the layer reports it (0..1 across the window, or across the
+    // picture where the layer scales itself) to screen pixels.
+    [[nodiscard]] virtual SDL_Point TouchToScreen(float x, float y) const = 0;
 };
 
 } // namespace pelzo

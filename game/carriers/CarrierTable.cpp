@@ -41,8 +41,10 @@ TCarrierTable FillCarrierTable() {
     at(CarrierKind::Ufo)        = {Make<TUfoMover>,  &UfoDemo(),        13,      2,     2,     kInstruction};
     at(CarrierKind::Elevator)   = {Make<TElevMover>, &ElevatorDemo(),   14,      3,     3,     kInstruction};
     at(CarrierKind::Magnet)     = {Make<TMagneteMover>, &MagnetDemo(),  15,      4,     4,     kInstruction};
-    at(CarrierKind::LittleMan)  = {Make<TLittleManMover>, &LittleManDemo(), 12,   5,     5,     kInstruction};
-    at(CarrierKind::Wizard)     = {Make<TMagoMover>, &WizardDemo(),     50,      6,     6,     kWizardInstruction};
+    at(CarrierKind::LittleMan)  = {Make<TLittleManMover>, &LittleManDemo(), 12,   5,     5,     kInstruction,
+                                   PointerStyle::HooksAndPlaces};
+    at(CarrierKind::Wizard)     = {Make<TMagoMover>, &WizardDemo(),     50,      6,     6,     kWizardInstruction,
+                                   PointerStyle::Spells};
     // clang-format on
     return t;
 }

@@ -2,13 +2,14 @@
 
 // Everything the game knows about a carrier kind, in one table filled in
 // one function (CarrierTable.cpp): the mover factory, the demonstration
-// set-up, the archive picture type, the music number, the sound group and
-// the spoken instruction. A carrier lives in its folder under
-// game/carriers/; adding one is that folder, its line in the table and its
-// sources in game/CMakeLists.txt.
+// set-up, the archive picture type, the music number, the sound group, the
+// spoken instruction and the way it answers pointing. A carrier lives in its
+// folder under game/carriers/; adding one is that folder, its line in the
+// table and its sources in game/CMakeLists.txt.
 
 #include "game/carriers/CarrierKind.h"
 #include "game/movers/TMover.h"
+#include "game/pointer/PointerStyle.h"
 
 #include <memory>
 
@@ -31,6 +32,8 @@ struct TCarrierEntry {
     // Group of its effect sounds and of its spoken instruction.
     int soundGroup = 0;
     int instructionId = 0;
+    // How a pointing child's clicks send it (game/pointer/).
+    PointerStyle pointer = PointerStyle::Places;
 };
 
 [[nodiscard]] const TCarrierEntry& CarrierEntry(CarrierKind kind) noexcept;

@@ -6,12 +6,14 @@
 #include "core/Commands.h"
 #include "core/TEvent.h"
 #include "core/TMouse.h"
+#include "devices/DeviceConfig.h"
 #include "game/carriers/CarrierTable.h"
 #include "game/demo/TPelzDemoContext.h"
 #include "graphics/TScreen.h"
 #include "users/CurrentProfile.h"
 
 #include <cstring>
+#include <utility>
 
 namespace pelzo {
 
@@ -44,6 +46,7 @@ TSequenceServices ProgramSequenceServices() {
     s.makeDemo = MakeDemo;
     s.hidePointer = HidePointer;
     s.showPointer = ShowPointer;
+    s.setPointerShape = SetPointerShape;
     return s;
 }
 
@@ -78,7 +81,11 @@ void TPelzoContext::StartCarrierMusic() {
 
 void TPelzoContext::Enter() {
     exerciseLoaded = false;
-    if (m_services.hidePointer) {
+    // A child who plays with switches never sees the pointer; one who plays
+    // with the keyboard and the mouse (or a touch screen) points with a
+    // large one.
+    m_pointing.SetOn(!MakeDeviceConfig(currentProfile.deviceSettings).enabled);
+    if (m_services.hidePointer && !m_pointing.On()) {
         m_services.hidePointer();
     }
     m_carriersMode = currentProfile.Mode() == GameMode::Carriers;
@@ -149,7 +156,19 @@ bool TPelzoContext::LoadExercise(int line) {
         mover->CreateScanMarker();
     }
     m_mover = std::move(mover);
+    m_pointing.NewExercise();
+    ShowGamePointer();
     return true;
+}
+
+void TPelzoContext::ShowGamePointer() {
+    // With the first exercise: a game that has none unpacks nothing.
+    if (!m_pointing.On() || m_previousPointer != nullptr || !m_services.setPointerShape) {
+        return;
+    }
+    if (SDL_Surface* shape = m_pointing.PointerShape()) {
+        m_previousPointer = m_services.setPointerShape(shape);
+    }
 }
 
 void TPelzoContext::PrepareStart() {
@@ -224,7 +243,9 @@ void TPelzoContext::HandleEvent(TEvent& event) {
         }
     }
     if (m_mover) {
+        m_pointing.BeforeMover(event, *m_mover);
         m_mover->HandleEvent(event);
+        m_pointing.AfterMover(event, *m_mover);
     }
     if (event.command == cmExerciseOver) {
         EndExercise();
@@ -234,6 +255,7 @@ void TPelzoContext::HandleEvent(TEvent& event) {
 void TPelzoContext::Idle() {
     if (Inner() == nullptr && m_mover) {
         m_mover->Step();
+        m_pointing.AfterStep(*m_mover);
     }
 }
 
@@ -244,7 +266,9 @@ void TPelzoContext::Leave() {
         m_log->AppendNumber(LogCode::Errors, m_mover->errors);
     }
     m_mover.reset();
-    if (m_services.showPointer) {
+    if (m_previousPointer != nullptr && m_services.setPointerShape) {
+        m_services.setPointerShape(std::exchange(m_previousPointer, nullptr));
+    } else if (m_services.showPointer && !m_pointing.On()) {
         m_services.showPointer();
     }
 }

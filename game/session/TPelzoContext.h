@@ -12,6 +12,7 @@
 #include "authoring/TActivityList.h"
 #include "core/TContext.h"
 #include "game/movers/TMover.h"
+#include "game/pointer/TPointerPlay.h"
 #include "game/session/TListOrder.h"
 #include "game/session/TResultsLog.h"
 
@@ -41,6 +42,8 @@ struct TSequenceServices {
     TSoundOutput* sound = &ProgramSound();
     std::function<void()> hidePointer;
     std::function<void()> showPointer;
+    // Gives the pointer a shape and returns the one it had (pointer play).
+    std::function<SDL_Surface*(SDL_Surface*)> setPointerShape;
 };
 // The program's movers, music and pointer.
 [[nodiscard]] TSequenceServices ProgramSequenceServices();
@@ -68,6 +71,7 @@ public:
     [[nodiscard]] int PlayedCount() const noexcept { return m_playedCount; }
     [[nodiscard]] const TActivityList& List() const noexcept { return m_list; }
     [[nodiscard]] const TCarrierPictures& Pictures() const noexcept { return m_pictures; }
+    [[nodiscard]] const TPointerPlay& Pointing() const noexcept { return m_pointing; }
 
 private:
     [[nodiscard]] bool ExitConfirmed() const noexcept;
@@ -76,6 +80,8 @@ private:
     void LoadNextExercise();
     [[nodiscard]] bool LoadExercise(int line);
     void PrepareStart();
+    // The game's large pointer in place of the menus' one (pointer play).
+    void ShowGamePointer();
     void ListFinished();
     void StartCarrierMusic();
     void EndExercise();
@@ -85,6 +91,10 @@ private:
     TSequenceServices m_services;
     // The carriers' pictures, unpacked once for the whole game.
     TCarrierPictures m_pictures;
+    // Clicks and taps as a way to play, when the profile has no switch device.
+    TPointerPlay m_pointing{m_pictures};
+    // The pointer's shape before the game showed its own large one.
+    SDL_Surface* m_previousPointer{nullptr};
     // Carrier kind of the list in carriers mode; -1 in activity-list mode.
     int m_kind{-1};
     bool m_carriersMode{true};

@@ -78,6 +78,18 @@ public:
         event.motion.y = y;
         SDL_PushEvent(&event);
     }
+    // A touch screen's finger: down, up or motion (SDL_FINGER...) at x, y
+    // from 0 to 1 across the window.
+    static void Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = finger;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        event.tfinger.pressure = 1.0F;
+        SDL_PushEvent(&event);
+    }
     static void Window(SDL_WindowEventID id) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;

@@ -1,3 +1,5 @@
+#include "core/TEvent.h"
+#include "core/TEventPoller.h"
 #include "core/TSdlDisplay.h"
 #include "tests/core/LoopHarness.h"
 
@@ -94,6 +96,25 @@ TEST_F(SoftwareDisplay, PointerPositionsMapToTheScreenAndBack) {
     }
 }
 
+TEST_F(SoftwareDisplay, TouchesMapToTheScreenBetweenTheBars) {
+    struct Case {
+        float x, y;
+        SDL_Point screen;
+    };
+    // Across the 1000 x 900 window: the picture's rows start at 75.
+    const Case cases[] = {
+        {0.5F, 0.5F, {400, 300}},
+        {0.0F, 75.0F / 900.0F, {0, 0}},
+        {0.9995F, 824.5F / 900.0F, {799, 599}},
+        {0.5F, 0.01F, {400, -53}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Point at = display->TouchToScreen(c.x, c.y);
+        EXPECT_EQ(at.x, c.screen.x) << c.x << "," << c.y;
+        EXPECT_EQ(at.y, c.screen.y) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(SoftwareDisplay, OnlyChangedPixelsReachTheWindow) {
     // The same picture again changes nothing: no frame to present.
     display->Upload(*screen, SDL_Rect{0, 0, 800, 600});
@@ -114,6 +135,60 @@ TEST_F(SoftwareDisplay, OnlyChangedPixelsReachTheWindow) {
     EXPECT_TRUE(Is(WindowPixel(display->Window(), 0, 0), 255, 255, 255));
     EXPECT_TRUE(Is(WindowPixel(display->Window(), 200, 300), 255, 255, 255));
     EXPECT_TRUE(Is(WindowPixel(display->Window(), 799, 599), 0, 0, 255));
+}
+
+// The accelerated way: SDL's renderer scales the window to its logical size
+// and hands pointer events and touches over in that size itself.
+TEST(RendererDisplay, ClicksAndTapsLandOnTheSamePointOfTheScreenAtAnyWindowSize) {
+    LoopHarness harness;
+    std::unique_ptr<TSdlDisplay> display =
+        TSdlDisplay::Open(800, 600, false, "pelzo", RendererChoice::Gpu);
+    ASSERT_TRUE(display);
+    if (!display->Accelerated()) {
+        GTEST_SKIP() << "no renderer here";
+    }
+    EventPoller().SetWindowMapping(display.get());
+    struct Case {
+        int w, h;
+    };
+    for (const Case size : {Case{800, 600}, Case{1000, 900}, Case{1600, 600}, Case{400, 300}}) {
+        SDL_SetWindowSize(display->Window(), size.w, size.h);
+        display->Repaint();
+        (void)display->Present();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        // The middle of the window and the screen point (200, 150) as the
+        // window shows it, clicked and tapped.
+        const SDL_Point quarter = display->ToWindow(SDL_Point{200, 150});
+        for (const bool down : {true, false}) {
+            // As the window sends them: SDL scales only its own window's.
+            SDL_Event button{};
+            button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            button.button.windowID = SDL_GetWindowID(display->Window());
+            button.button.button = SDL_BUTTON_LEFT;
+            button.button.x = quarter.x;
+            button.button.y = quarter.y;
+            SDL_PushEvent(&button);
+        }
+        int windowW = 0;
+        int windowH = 0;
+        SDL_GetWindowSize(display->Window(), &windowW, &windowH);
+        LoopHarness::Finger(SDL_FINGERDOWN, 1, static_cast<float>(quarter.x) / windowW,
+                            static_cast<float>(quarter.y) / windowH);
+        LoopHarness::Finger(SDL_FINGERUP, 1, 0.5F, 0.5F);
+        const TEvent click = LoopHarness::Poll();
+        (void)LoopHarness::Poll();
+        const TEvent tap = LoopHarness::Poll();
+        const TEvent lift = LoopHarness::Poll();
+        for (const TEvent* e : {&click, &tap}) {
+            EXPECT_TRUE(e->Has(mbLeftPressed)) << size.w << "x" << size.h;
+            EXPECT_NEAR(e->sdl.x, 200, 2) << size.w << "x" << size.h;
+            EXPECT_NEAR(e->sdl.y, 150, 2) << size.w << "x" << size.h;
+        }
+        EXPECT_TRUE(lift.Has(mbLeftReleased));
+        EXPECT_NEAR(lift.sdl.x, 400, 2) << size.w << "x" << size.h;
+        EXPECT_NEAR(lift.sdl.y, 300, 2) << size.w << "x" << size.h;
+    }
+    EventPoller().SetWindowMapping(nullptr);
 }
 
 } // namespace

@@ -227,6 +227,62 @@ TEST(PollEvent, FirstClickAfterStartIsNeverADoubleClick) {
     EXPECT_FALSE(LoopHarness::Poll().Has(mbLeftDouble));
 }
 
+TEST(PollEvent, ATapIsALeftClickWhereTheFingerTouched) {
+    LoopHarness harness;
+    (void)LoopHarness::Poll();
+    // Without a window mapping a touch spans the 800 x 600 screen.
+    LoopHarness::Finger(SDL_FINGERDOWN, 7, 0.25F, 0.5F);
+    const TEvent down = LoopHarness::Poll();
+    EXPECT_EQ(down.sdl.type, static_cast<std::uint32_t>(SDL_MOUSEBUTTONDOWN));
+    EXPECT_EQ(down.sdl.detail, static_cast<std::uint32_t>(SDL_BUTTON_LEFT));
+    EXPECT_EQ(down.sdl.x, 200);
+    EXPECT_EQ(down.sdl.y, 300);
+    EXPECT_EQ(down.buttons, mbLeftPressed | mbLeftHeld);
+    // The pointer jumps to the finger: no hover is needed first.
+    EXPECT_EQ(down.moved, 1);
+    EXPECT_EQ(down.x, 200);
+    EXPECT_EQ(down.y, 300);
+    // Sliding moves the pointer without a record of its own; lifting
+    // releases the button where the finger left the screen.
+    LoopHarness::Finger(SDL_FINGERMOTION, 7, 0.5F, 0.75F);
+    LoopHarness::Finger(SDL_FINGERUP, 7, 0.5F, 0.75F);
+    const TEvent up = LoopHarness::Poll();
+    EXPECT_EQ(up.sdl.type, static_cast<std::uint32_t>(SDL_MOUSEBUTTONUP));
+    EXPECT_EQ(up.sdl.x, 400);
+    EXPECT_EQ(up.sdl.y, 450);
+    EXPECT_EQ(up.buttons, static_cast<std::uint32_t>(mbLeftReleased));
+    EXPECT_EQ(up.x, 400);
+    EXPECT_EQ(up.y, 450);
+    // Two taps in quick succession are a double click, as with a mouse.
+    harness.Clock().Advance(100);
+    LoopHarness::Finger(SDL_FINGERDOWN, 8, 0.5F, 0.75F);
+    EXPECT_TRUE(LoopHarness::Poll().Has(mbLeftDouble));
+}
+
+TEST(PollEvent, OnlyTheFirstFingerOnTheScreenClicks) {
+    LoopHarness harness;
+    (void)LoopHarness::Poll();
+    LoopHarness::Finger(SDL_FINGERDOWN, 1, 0.1F, 0.1F);
+    EXPECT_TRUE(LoopHarness::Poll().Has(mbLeftPressed));
+    // A second finger (a palm, a neighbour's hand) neither clicks nor moves
+    // the pointer, and its lifting releases nothing.
+    LoopHarness::Finger(SDL_FINGERDOWN, 2, 0.9F, 0.9F);
+    LoopHarness::Finger(SDL_FINGERMOTION, 2, 0.8F, 0.8F);
+    LoopHarness::Finger(SDL_FINGERUP, 2, 0.8F, 0.8F);
+    const TEvent others = LoopHarness::Poll();
+    EXPECT_EQ(others.sdl.type, 0U);
+    EXPECT_EQ(others.buttons, static_cast<std::uint32_t>(mbLeftHeld));
+    EXPECT_EQ(others.x, 80);
+    EXPECT_EQ(others.y, 60);
+    LoopHarness::Finger(SDL_FINGERUP, 1, 0.1F, 0.1F);
+    EXPECT_TRUE(LoopHarness::Poll().Has(mbLeftReleased));
+    // Once the first has gone, the next finger down is the one that clicks.
+    LoopHarness::Finger(SDL_FINGERDOWN, 2, 0.5F, 0.5F);
+    const TEvent next = LoopHarness::Poll();
+    EXPECT_TRUE(next.Has(mbLeftPressed));
+    EXPECT_EQ(next.sdl.x, 400);
+}
+
 TEST(PollEvent, PostedCommandsArriveOnePerRecordInOrder) {
     LoopHarness harness;
     PostCommand(7);

@@ -96,6 +96,11 @@ protected:
         const TPelzoContext* sequence = Sequence();
         return sequence != nullptr ? sequence->Mover() : nullptr;
     }
+    // The game's pointer play; null without a game.
+    [[nodiscard]] const TPointerPlay* Pointing() const {
+        const TPelzoContext* sequence = Sequence();
+        return sequence != nullptr ? &sequence->Pointing() : nullptr;
+    }
     // Exercises finished in the list; -1 once the game has ended.
     [[nodiscard]] int Played() const {
         const TPelzoContext* sequence = Sequence();
