@@ -75,6 +75,9 @@ std::optional<TPointerGoal> HooksAndPlacesGoal(const TMover& mover, TPoint at) {
 
 std::optional<TPointerGoal> PointerGoalAt(const TMover& mover, PointerStyle style, TPoint at,
                                           TSize scene) {
+    if (at.x < 0 || at.y < 0 || at.x >= scene.w || at.y >= scene.h) {
+        return std::nullopt; // a bar beside the scene in a window of another shape
+    }
     if (HasDoneButton(style) && OnDoneButton(at, scene)) {
         return TPointerGoal{TPointerGoal::kNoWalk, cmArrangementDone};
     }

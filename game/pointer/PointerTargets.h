@@ -19,7 +19,8 @@ class TMover;
 inline constexpr int kSpellReach = 60;
 
 // The goal of a click at `at` in a scene of size `scene`; none where a
-// click means nothing (below the wizard's reach, a scene without objects).
+// click means nothing (off the scene, below the wizard's reach, a scene
+// without objects).
 [[nodiscard]] std::optional<TPointerGoal> PointerGoalAt(const TMover& mover, PointerStyle style,
                                                         TPoint at, TSize scene);
 

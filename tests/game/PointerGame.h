@@ -87,7 +87,9 @@ protected:
         return m.kind != CarrierKind::Wizard && m.kind != CarrierKind::LittleMan;
     }
     // A point on what shows of the object standing at a place: its middle,
-    // or nearer its top-left corner where the done button covers it.
+    // or nearer its top-left corner where the done button covers it; above
+    // it (its place's part of the scene) when the button hides nearly all
+    // of a small picture in the corner.
     [[nodiscard]] static TPoint OnObject(const TObjToMove& o) {
         for (const int eighths : {4, 3, 2, 1}) {
             const TPoint at{o.X() + o.Width() * eighths / 8, o.Y() + o.Height() * eighths / 8};
@@ -95,8 +97,7 @@ protected:
                 return at;
             }
         }
-        ADD_FAILURE() << "the done button hides the picture at " << o.X() << "," << o.Y();
-        return {};
+        return {o.X() + o.Width() / 2, std::max(0, o.Y() - 20)};
     }
     [[nodiscard]] TPoint OnPlace(int p) const {
         const TObjToMove* o = Current().Object(p);

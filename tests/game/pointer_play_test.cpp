@@ -192,6 +192,23 @@ TEST_F(PointerPlayTest, DraggingAPictureToAPlaceIsTheTwoClicks) {
     EXPECT_EQ(Current().place, far);
 }
 
+TEST_F(PointerPlayTest, AClickOnTheBarsBesideTheSceneDoesNothing) {
+    StartHelicopter();
+    const int place = Current().place;
+    // Where a window of another shape shows black bars, positions lie off
+    // the 800 x 600 scene.
+    for (const TPoint bar : {TPoint{-30, 300}, TPoint{830, 300}, TPoint{400, -20}}) {
+        test::LoopHarness::Button(true, SDL_BUTTON_LEFT, bar.x, bar.y);
+        test::LoopHarness::Button(false, SDL_BUTTON_LEFT, bar.x, bar.y);
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_TRUE(Turn());
+        }
+        EXPECT_EQ(PointingNow().Pilot().Goals(), 0u);
+        EXPECT_EQ(Current().place, place);
+        EXPECT_EQ(Current().state, MoverState::Waiting);
+    }
+}
+
 TEST_F(PointerPlayTest, ADoubleClickOnAPictureTakesItOnce) {
     StartHelicopter();
     const int from = FarPlace();
