@@ -29,10 +29,10 @@ std::unique_ptr<TDialog> MakeHelpBrowser(const Rect& bounds, std::string_view ti
                                           dfSaveBackground);
 }
 
-void OpenTextFile(TMenuContext& menu, std::string_view title, std::string_view path) {
+void OpenText(TMenuContext& menu, std::string_view title, TTextLines text) {
     menu.PushDialog(std::make_unique<TMiniBrowser>(
-        kBrowserBounds.x1, kBrowserBounds.y1, kBrowserBounds.x2, kBrowserBounds.y2, title, path,
-        std::uint32_t{dfSaveBackground} | mbPlainText | mbFileButtons));
+        kBrowserBounds.x1, kBrowserBounds.y1, kBrowserBounds.x2, kBrowserBounds.y2, title,
+        std::move(text), std::uint32_t{dfSaveBackground} | mbPlainText | mbFileButtons));
 }
 
 } // namespace pelzo

@@ -1,8 +1,10 @@
 #pragma once
 
 // How the program's screens open the mini browser: a help page named by a
-// text of the string table, or a text file (the exported results) with the
-// copy, print and save buttons.
+// text of the string table, or a text held in memory (a child's results)
+// with the copy, print and save buttons.
+
+#include "help/TTextLines.h"
 
 #include <memory>
 #include <string_view>
@@ -27,7 +29,7 @@ void OpenHelpPage(TMenuContext& menu, HelpPage page, std::string_view title = {}
 // dialog that opens it as its own sub-dialog.
 [[nodiscard]] std::unique_ptr<TDialog> MakeHelpBrowser(const Rect& bounds, std::string_view title,
                                                        std::string_view page);
-// Pushes a browser with a plain text file (a stored path) and its buttons.
-void OpenTextFile(TMenuContext& menu, std::string_view title, std::string_view path);
+// Pushes a browser with a plain text and its buttons.
+void OpenText(TMenuContext& menu, std::string_view title, TTextLines text);
 
 } // namespace pelzo

@@ -10,6 +10,7 @@
 #include "graphics/Text.h"
 #include "gui/TScrollBar.h"
 #include "help/THtmlFontCache.h"
+#include "help/TPlainTextLayout.h"
 
 #include <algorithm>
 
@@ -40,6 +41,17 @@ namespace {
 
 THTMLViewer::THTMLViewer(int x1, int y1, int x2, int y2, std::string_view path, std::uint32_t opts)
     : TGroup(x1, y1, x2, y2, opts), margin(ScaleLen(10)) {
+    Build();
+    Load(path);
+}
+
+THTMLViewer::THTMLViewer(int x1, int y1, int x2, int y2, TTextLines text, std::uint32_t opts)
+    : TGroup(x1, y1, x2, y2, opts | hvPlainText), m_text(std::move(text)), margin(ScaleLen(10)) {
+    Build();
+    LayOutText();
+}
+
+void THTMLViewer::Build() {
     kind = vkHTMLViewer;
     state |= sfSunken;
     // The program's default font is the one the screen has when the viewer
@@ -69,7 +81,6 @@ THTMLViewer::THTMLViewer(int x1, int y1, int x2, int y2, std::string_view path, 
     made->SetLinked(this);
     scrollBar = Insert(std::move(made));
     current = scrollBar;
-    Load(path);
 }
 
 THTMLViewer::~THTMLViewer() {
@@ -81,16 +92,41 @@ THTMLViewer::~THTMLViewer() {
 
 void THTMLViewer::Load(std::string_view path) {
     const auto bytes = ReadWholeFile(path, kMaxPageBytes);
+    if ((options & hvPlainText) != 0) {
+        m_text = bytes ? TTextLines(std::string(bytes->begin(), bytes->end())) : TTextLines();
+        LayOutText();
+        return;
+    }
     const std::vector<std::string_view> lines =
         bytes ? SplitLines(*bytes) : std::vector<std::string_view>{};
-    const HtmlLayoutArea area{innerWidth, margin, ScaleLen(30)};
-    HtmlPage page = (options & hvPlainText) != 0 ? LayOutPlainText(lines, *m_fonts, area)
-                                                 : LayOutHtml(lines, *m_fonts, area);
+    HtmlPage page = LayOutHtml(lines, *m_fonts, HtmlLayoutArea{innerWidth, margin, ScaleLen(30)});
     m_runs = std::move(page.runs);
-    m_textHeight = page.textHeight;
     if (page.background) {
         background = *page.background;
     }
+    ShowHeight(page.textHeight);
+}
+
+void THTMLViewer::LayOutText() {
+    m_plain = std::make_unique<TPlainTextLayout>(m_text, *m_fonts,
+                                                 HtmlLayoutArea{innerWidth, margin, ScaleLen(30)});
+    ShowHeight(m_plain->TextHeight());
+    PlaceWindow();
+}
+
+void THTMLViewer::PlaceWindow() {
+    if (m_plain && m_placedAt != scrollPos) {
+        m_runs = m_plain->RunsBetween(scrollPos, scrollPos + innerHeight);
+        m_placedAt = scrollPos;
+    }
+}
+
+std::vector<std::string> THTMLViewer::Lines() const {
+    return m_plain ? m_plain->ShownLines() : PageLines(m_runs);
+}
+
+void THTMLViewer::ShowHeight(int textHeight) {
+    m_textHeight = textHeight;
     if (m_textHeight > innerHeight) {
         scrollBar->SetRange(0, m_textHeight - innerHeight, 10, innerHeight);
     }
@@ -107,6 +143,7 @@ void THTMLViewer::Draw() {
         screen->FillArea(InnerArea(), background);
     }
     screen->SetAlignment(HAlign::Left, VAlign::Top);
+    PlaceWindow();
     for (const HtmlRun& run : m_runs) {
         if (run.y + run.height >= scrollPos && run.y < scrollPos + innerHeight) {
             DrawRun(*screen, run);
@@ -149,6 +186,7 @@ void THTMLViewer::HandleEvent(TEvent& event) {
         return;
     }
     scrollPos = std::clamp(scrollPos + page, scrollBar->Minimum(), scrollBar->Maximum());
+    PlaceWindow();
     Redraw();
     event.keyState = 0;
     event.key = 0;

@@ -22,14 +22,30 @@ namespace pelzo {
 TMiniBrowser::TMiniBrowser(int x1, int y1, int x2, int y2, std::string_view title,
                            std::string_view shownPath, std::uint32_t opts, THostLibrary host)
     : TDialog(x1, y1, x2, y2, opts), path(shownPath), m_title(title), m_host(std::move(host)) {
+    Build(title, [&](const Rect& area, std::uint32_t viewerOptions) {
+        return std::make_unique<THTMLViewer>(area.x1, area.y1, area.x2, area.y2, path,
+                                             viewerOptions);
+    });
+}
+
+TMiniBrowser::TMiniBrowser(int x1, int y1, int x2, int y2, std::string_view title, TTextLines text,
+                           std::uint32_t opts, THostLibrary host)
+    : TDialog(x1, y1, x2, y2, opts | mbPlainText), m_title(title), m_host(std::move(host)) {
+    Build(title, [&](const Rect& area, std::uint32_t viewerOptions) {
+        return std::make_unique<THTMLViewer>(area.x1, area.y1, area.x2, area.y2, std::move(text),
+                                             viewerOptions);
+    });
+}
+
+template <typename MakeViewer>
+void TMiniBrowser::Build(std::string_view title, MakeViewer&& makeViewer) {
     const Rect caption = RelativeRect(ScaleLen(20), 0, ScaleLen(-20), ScaleLen(40));
     Insert(std::make_unique<TStaticText>(caption.x1, caption.y1, caption.x2, caption.y2, title,
                                          tfCentred | tfVCentred));
-    const bool buttons = (opts & mbFileButtons) != 0;
+    const bool buttons = (options & mbFileButtons) != 0;
     const Rect area =
         RelativeRect(ScaleLen(20), ScaleLen(40), ScaleLen(-20), ScaleLen(buttons ? -80 : -20));
-    viewer = Insert(std::make_unique<THTMLViewer>(area.x1, area.y1, area.x2, area.y2, path,
-                                                  opts & ~std::uint32_t{dfSaveBackground}));
+    viewer = Insert(makeViewer(area, options & ~std::uint32_t{dfSaveBackground}));
     if (buttons) {
         // Three buttons share the row: copy on the left, save on the right as
         // always, print between them.
@@ -81,7 +97,9 @@ void TMiniBrowser::HandleEvent(TEvent& event) {
 void TMiniBrowser::CopyToClipboard() {
     // Without the host library nothing happens, as with a clipboard that is
     // not there.
-    if (const auto file = FindForRead(path)) {
+    if (path.empty()) {
+        m_host.CopyTextToClipboard(viewer->Text().ShownText());
+    } else if (const auto file = FindForRead(path)) {
         m_host.CopyTextFileToClipboard(*file);
     }
 }

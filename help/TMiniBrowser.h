@@ -7,6 +7,7 @@
 // and takes the next step with the first event that reaches it again.
 
 #include "gui/TDialog.h"
+#include "help/TTextLines.h"
 #include "hostlib/THostLibrary.h"
 
 #include <array>
@@ -32,6 +33,10 @@ public:
     // printing (the program folder's, unless one is handed in).
     TMiniBrowser(int x1, int y1, int x2, int y2, std::string_view title, std::string_view path,
                  std::uint32_t options, THostLibrary host = THostLibrary::InProgramFolder());
+    // A text held in memory, shown as plain text; nothing is read or written
+    // until the teacher saves it.
+    TMiniBrowser(int x1, int y1, int x2, int y2, std::string_view title, TTextLines text,
+                 std::uint32_t options, THostLibrary host = THostLibrary::InProgramFolder());
     ~TMiniBrowser() override;
 
     void HandleEvent(TEvent& event) override;
@@ -49,6 +54,9 @@ private:
         Reporting, // the result message is open
     };
 
+    // The title, the viewer's place and the buttons; the viewer goes in
+    // through `makeViewer`.
+    template <typename MakeViewer> void Build(std::string_view title, MakeViewer&& makeViewer);
     void CopyToClipboard();
     void Print();
     void AskForName();
@@ -57,7 +65,7 @@ private:
     void Report(std::string_view title, const std::filesystem::path& file);
     void ReportText(std::string_view title, std::string_view message);
 
-    std::string path;
+    std::string path; // empty for a text held in memory
     std::string m_title;
     std::unique_ptr<std::array<char, kSaveNameChars + 1>> saveName;
     std::uint8_t overwrite = 0;

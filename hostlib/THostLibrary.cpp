@@ -1,11 +1,14 @@
 #include "hostlib/THostLibrary.h"
 
 #include "base/FileAccess.h"
+#include "base/FileDescriptor.h"
 #include "hostlib/BrevotanApi.h"
 
 #include <dlfcn.h>
+#include <stdlib.h>
 
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace pelzo {
@@ -61,6 +64,22 @@ bool THostLibrary::CopyTextFileToClipboard(const std::filesystem::path& file) co
     return WithFunction<CopyTextFileToClipboardFn>(
         "CopyTextFileToClipboard",
         [&](CopyTextFileToClipboardFn fn) { return fn(file.c_str()) != 0; });
+}
+
+bool THostLibrary::CopyTextToClipboard(std::string_view text) const {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    if (error)
+        return false;
+    std::string name = (folder / "pelzo-clipboard-XXXXXX").string();
+    FileDescriptor fd(::mkstemp(name.data()));
+    if (!fd.IsOpen())
+        return false;
+    const bool written =
+        WriteAll(fd.Get(), std::as_bytes(std::span(text.data(), text.size()))) && fd.Close();
+    const bool copied = written && CopyTextFileToClipboard(name);
+    std::filesystem::remove(name, error);
+    return copied;
 }
 
 bool THostLibrary::PrintBitmap(std::string_view title, SDL_Surface* picture, int copies) const {

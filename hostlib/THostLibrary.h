@@ -30,6 +30,9 @@ public:
     bool CreateIconOnDesktop(std::string_view title, std::string_view comment,
                              std::string_view profileName) const;
     bool CopyTextFileToClipboard(const std::filesystem::path& file) const;
+    // A text held in memory goes through a private temporary file of the
+    // system's temporary folder (never the data folder), gone again at once.
+    bool CopyTextToClipboard(std::string_view text) const;
     bool PrintBitmap(std::string_view title, SDL_Surface* picture, int copies = 1) const;
     bool PrintAsciiText(std::string_view title, std::span<const std::string> lines,
                         int copies = 1) const;

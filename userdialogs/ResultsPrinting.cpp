@@ -7,7 +7,7 @@ namespace pelzo {
 
 bool PrintResults(const THostLibrary& host, std::string_view name, const ResultsExport& results,
                   TFont* font) {
-    const std::vector<std::string> lines = ReadExportLines(results.textPath);
+    const std::vector<std::string> lines = ExportLines(results.text);
     if (lines.empty() || !host.PrintTitledText(name, lines))
         return false;
     const SurfacePtr chart = RenderChartPicture(name, results.history.Exercises(), font);

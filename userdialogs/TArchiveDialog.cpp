@@ -7,12 +7,11 @@
 #include "core/Scale.h"
 #include "core/TEvent.h"
 #include "core/TMenuContext.h"
+#include "gui/TBusySign.h"
 #include "userdialogs/ResultsPrinting.h"
 #include "userdialogs/TChartDialog.h"
 #include "userdialogs/UserDialogParts.h"
 #include "users/CurrentProfile.h"
-
-#include <system_error>
 
 namespace pelzo {
 
@@ -27,7 +26,9 @@ constexpr int kCannotRead = 60;
 constexpr int kPrintFailed = 61;
 constexpr int kPrinted = 62;
 constexpr int kSaved = 63;
-constexpr int kSaveFailed = 64;
+// A file of the saved results could not be written: its path follows.
+constexpr int kOwnGroup = 26;
+constexpr int kCannotWrite = 1;
 constexpr int kDeleteFailed = 65;
 constexpr int kDeleted = 66;
 // Waiting for the answer to the print or the delete question.
@@ -76,13 +77,6 @@ TArchiveDialog::TArchiveDialog(THostLibrary host, Browser browser)
     }
 }
 
-TArchiveDialog::~TArchiveDialog() {
-    if (m_exportMade && !m_results.textPath.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(m_results.textPath, ignored);
-    }
-}
-
 void TArchiveDialog::HandleEvent(TEvent& event) {
     TDialog::HandleEvent(event);
     if (!m_chosenName.empty())
@@ -121,7 +115,9 @@ void TArchiveDialog::FinishPending() {
     switch (m_pending) {
     case cmViewResults:
         if (TMenuContext* menu = Context())
-            m_browser(*menu, m_chosenName, StoredPath(m_results.textPath));
+            // The newest game on top: what a teacher looks for first.
+            m_browser(*menu, m_chosenName,
+                      TTextLines::LastBlockFirst(std::move(m_results.text), m_results.gameStarts));
         m_pending = 0;
         break;
     case cmPrintResults:
@@ -156,13 +152,19 @@ void TArchiveDialog::FinishPending() {
 }
 
 bool TArchiveDialog::Export() {
-    const auto registry = OpenProfileRegistry();
-    if (!registry) {
-        ShowMessage(*this, GetText(0, 11), Text(kCannotRead));
-        return false;
+    {
+        // Gone before a message or the next dialog draws over its place.
+        TBusySign busy;
+        const auto registry = OpenProfileRegistry();
+        m_results = {};
+        m_results.result = ExportResult::Failed;
+        // Viewing needs the text alone, not the table of exercises.
+        const ResultsParts parts =
+            m_pending == cmViewResults ? ResultsParts::Text : ResultsParts::TextAndTable;
+        if (registry)
+            m_results = ExportResults(
+                *registry, m_chosenName, [&busy] { busy.Tick(); }, parts);
     }
-    m_results = ExportResults(*registry, m_chosenName);
-    m_exportMade = m_exportMade || !m_results.textPath.empty();
     switch (m_results.result) {
     case ExportResult::Exported:
         return true;
@@ -185,10 +187,11 @@ void TArchiveDialog::Print() {
 
 void TArchiveDialog::Save() {
     const std::filesystem::path folder = DataDir();
-    if (SaveResultsFiles(m_results, m_chosenName, folder))
+    std::filesystem::path unwritten;
+    if (SaveResultsFiles(m_results, m_chosenName, folder, &unwritten))
         ShowMessage(*this, Text(kSaved), Utf8ToLatin1(folder.string()));
     else
-        ShowMessage(*this, Text(kSaveFailed), m_chosenName);
+        ShowMessage(*this, GetText(kOwnGroup, kCannotWrite), Utf8ToLatin1(unwritten.string()));
 }
 
 void TArchiveDialog::DeleteResults() {

@@ -15,7 +15,7 @@ std::unique_ptr<TDialog> MakeProfileMenu() {
 }
 
 std::unique_ptr<TDialog> MakeResultsArchive() {
-    return std::make_unique<TArchiveDialog>(THostLibrary::InProgramFolder(), OpenTextFile);
+    return std::make_unique<TArchiveDialog>(THostLibrary::InProgramFolder(), OpenText);
 }
 
 std::unique_ptr<TDialog> MakeControlDialog() {

@@ -25,6 +25,11 @@ std::optional<std::vector<std::uint8_t>> ReadDataFile(const std::filesystem::pat
 
 std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, int* error) {
     std::vector<std::uint8_t> bytes;
+    // Taken whole at once: a log of years grows to tens of megabytes, and
+    // growing the buffer step by step would copy it over and over.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t chunk[65536];
     for (off_t offset = 0;;) {
         const ssize_t n = ::pread(fd, chunk, sizeof chunk, offset);

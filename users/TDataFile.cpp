@@ -244,4 +244,11 @@ ExportResult TDataFile::ExportUserLog(std::string_view name, const Formatter& fo
     return m_log.ExportUser(user->id, formatter);
 }
 
+ExportResult TDataFile::ReadUserLog(std::string_view name, const Visitor& visit) const {
+    const Record* user = Find(name);
+    if (!user)
+        return ExportResult::NoRecords;
+    return m_log.ReadUser(user->id, visit);
+}
+
 } // namespace pelzo

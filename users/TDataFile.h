@@ -43,6 +43,7 @@ public:
     };
 
     using Formatter = TResultsLogFile::Formatter;
+    using Visitor = TResultsLogFile::Visitor;
 
     // Opens the registry of records with `dataLength` data bytes in the folder
     // "DATA" under `dataDir` (created when missing) and loads it. Null when the
@@ -89,6 +90,8 @@ public:
     bool DeleteUserLog(std::string_view name);
     // Writes the user's log records as text to the export file (ExportPath()).
     ExportResult ExportUserLog(std::string_view name, const Formatter& formatter);
+    // Hands the user's log records to `visit` without writing anything.
+    ExportResult ReadUserLog(std::string_view name, const Visitor& visit) const;
 
     [[nodiscard]] const std::vector<Record>& Records() const { return m_records; }
     [[nodiscard]] const std::filesystem::path& RegistryPath() const { return m_registryPath; }

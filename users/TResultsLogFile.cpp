@@ -163,12 +163,37 @@ bool TResultsLogFile::CutTornTail() {
 }
 
 ExportResult TResultsLogFile::ExportUser(std::uint32_t userId, const Formatter& formatter) {
+    std::string text;
+    bool logFound = false;
+    const ExportResult read = Read(
+        userId,
+        [&](std::uint32_t code, std::span<const std::uint8_t> data) {
+            if (formatter)
+                if (auto piece = formatter(code, data))
+                    text += *piece;
+        },
+        logFound);
+    if (read == ExportResult::Failed || !logFound)
+        return read;
+    const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size()};
+    if (!ReplaceFileAtomically(m_exportPath, bytes))
+        return ExportResult::Failed;
+    return read;
+}
+
+ExportResult TResultsLogFile::ReadUser(std::uint32_t userId, const Visitor& visit) const {
+    bool logFound = false;
+    return Read(userId, visit, logFound);
+}
+
+ExportResult TResultsLogFile::Read(std::uint32_t userId, const Visitor& visit,
+                                   bool& logFound) const {
     int error = 0;
     const auto image = ReadDataFile(m_logPath, &error);
+    logFound = image.has_value();
     if (!image)
         return error == ENOENT ? ExportResult::NoRecords : ExportResult::Failed;
-
-    std::string text;
     bool found = false;
     ByteReader reader(*image);
     if (HasMagic(reader)) {
@@ -177,15 +202,10 @@ ExportResult TResultsLogFile::ExportUser(std::uint32_t userId, const Formatter& 
                 if (id != userId)
                     return;
                 found = true;
-                if (formatter)
-                    if (auto piece = formatter(code, data))
-                        text += *piece;
+                if (visit)
+                    visit(code, data);
             });
     }
-    const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(text.data()),
-                                              text.size()};
-    if (!ReplaceFileAtomically(m_exportPath, bytes))
-        return ExportResult::Failed;
     return found ? ExportResult::Exported : ExportResult::NoRecords;
 }
 

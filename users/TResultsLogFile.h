@@ -49,6 +49,8 @@ public:
     // is written for std::nullopt.
     using Formatter = std::function<std::optional<std::string>(std::uint32_t code,
                                                                std::span<const std::uint8_t> data)>;
+    // Sees one log record of the user.
+    using Visitor = std::function<void(std::uint32_t code, std::span<const std::uint8_t> data)>;
 
     // The log and export files in `folder` (the DATA folder, which exists).
     explicit TResultsLogFile(const std::filesystem::path& folder);
@@ -66,11 +68,18 @@ public:
     bool CutTornTail();
     // Writes the user's records as text to the export file.
     ExportResult ExportUser(std::uint32_t userId, const Formatter& formatter);
+    // Hands the user's records, in log order, to `visit`; writes nothing, so
+    // results can be looked at on a full disk or a read-only data folder.
+    // Exported means at least one record was seen.
+    ExportResult ReadUser(std::uint32_t userId, const Visitor& visit) const;
 
     [[nodiscard]] const std::filesystem::path& LogPath() const { return m_logPath; }
     [[nodiscard]] const std::filesystem::path& ExportPath() const { return m_exportPath; }
 
 private:
+    // ReadUser, telling also whether there was a log to read.
+    ExportResult Read(std::uint32_t userId, const Visitor& visit, bool& logFound) const;
+
     std::filesystem::path m_logPath;
     std::filesystem::path m_exportPath;
 };

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ResultsExport results = ExportResults(*registry, "Anna");
     if (results.result == ExportResult::Exported) {
-        (void)ReadExportLines(results.textPath);
+        (void)ExportLines(results.text);
         (void)results.history.CsvText();
         (void)SaveResultsFiles(results, "Anna", dataDir);
     }

@@ -1,5 +1,6 @@
 #include "base/TStringTable.h"
 #include "core/Commands.h"
+#include "gui/TBusySign.h"
 #include "gui/TCloseButton.h"
 #include "gui/TGetNameDialog.h"
 #include "gui/TInputLine.h"
@@ -19,8 +20,12 @@ namespace {
 class StandardTest : public test::GuiTest {
 protected:
     StandardTest() {
-        SetStringTable(TStringTable::FromBytes(test::MakeStringTable(
-            {{{0, 3}, "~Y~es"}, {{0, 4}, "~N~o"}, {{0, 6}, "~O~K"}, {{0, 12}, "Pause"}})));
+        SetStringTable(
+            TStringTable::FromBytes(test::MakeStringTable({{{0, 3}, "~Y~es"},
+                                                           {{0, 4}, "~N~o"},
+                                                           {{0, 6}, "~O~K"},
+                                                           {{0, 12}, "Pause"},
+                                                           {{26, 2}, "Please wait..."}})));
     }
     ~StandardTest() override { SetStringTable(nullptr); }
 
@@ -35,6 +40,43 @@ protected:
 };
 
 // m = 800 / 64 = 12; s = 8 (the test font).
+// Work that ends at once shows nothing; longer work shows the sign in the
+// middle of the screen, and the screen under it comes back when it ends.
+TEST_F(StandardTest, TheBusySignShowsOnlyForLongWorkAndLeavesNoTrace) {
+    Screen().FillArea(Rect{0, 0, 799, 599}, Screen().RgbToPixel(0, 0, 255));
+    const auto pixels = [&] {
+        const SDL_Surface& surface = Screen().Surface();
+        const auto* bytes = static_cast<const std::uint8_t*>(surface.pixels);
+        return std::vector<std::uint8_t>(bytes, bytes + surface.pitch * surface.h);
+    };
+    const std::vector<std::uint8_t> before = pixels();
+    {
+        TBusySign quick(60000);
+        quick.Tick();
+        EXPECT_FALSE(quick.Shown());
+    }
+    EXPECT_EQ(pixels(), before);
+    {
+        TBusySign slow(0);
+        slow.Tick();
+        ASSERT_TRUE(slow.Shown());
+        const Rect area = slow.Area();
+        EXPECT_LT(area.x1, 400);
+        EXPECT_GT(area.x2, 400);
+        EXPECT_LT(area.y1, 300);
+        EXPECT_GT(area.y2, 300);
+        int ink = 0;
+        for (int y = area.y1; y <= area.y2; ++y) {
+            for (int x = area.x1; x <= area.x2; ++x) {
+                ink += Screen().ReadPixel(x, y) == Screen().UiColour(roText);
+            }
+        }
+        EXPECT_GT(ink, 20) << "the text stands in the box";
+        slow.Tick(); // shown once
+    }
+    EXPECT_EQ(pixels(), before);
+}
+
 TEST_F(StandardTest, MessageDialogSizesFromItsTextsAndCentres) {
     struct Case {
         const char* title;

@@ -61,11 +61,11 @@ TEST_F(HelpBrowserFrames, EveryHelpPageInBothLanguages) {
 TEST_F(HelpBrowserFrames, AnExportedTextWithItsButtons) {
     for (const std::string language : {"it", "en"}) {
         Language(language);
-        user.Write("DATA/LAST.TXT", "Anna - 18/12/2026 10:15\nElicottero: 4 oggetti, 0 errori\n"
-                                    "UFO: 5 oggetti, 2 errori\nAscensore: 3 oggetti, 1 errore\n" +
-                                        std::string(120, '=') + "\n");
         TMenuContext menu(0);
-        OpenTextFile(menu, "Anna", (user.Path() / "DATA" / "LAST.TXT").string());
+        OpenText(menu, "Anna",
+                 TTextLines("Anna - 18/12/2026 10:15\nElicottero: 4 oggetti, 0 errori\n"
+                            "UFO: 5 oggetti, 2 errori\nAscensore: 3 oggetti, 1 errore\n" +
+                            std::string(120, '=') + "\n"));
         auto* browser = dynamic_cast<TMiniBrowser*>(menu.TopDialog());
         ASSERT_NE(browser, nullptr);
         const THTMLViewer& viewer = browser->Viewer();

@@ -254,6 +254,23 @@ TEST_F(ClipboardTest, ATextFileGoesToTheClipboardAsUtf8) {
     EXPECT_FALSE(m_library.CopyTextFileToClipboard(file)); // no video, no clipboard
 }
 
+// A text held in memory passes through a temporary file of the temporary
+// folder that is gone again afterwards, whether the copy worked or not.
+TEST_F(ClipboardTest, ATextInMemoryLeavesNoFileBehind) {
+    const auto temporary = m_dir.Path() / "tmp";
+    std::filesystem::create_directories(temporary);
+    const EnvVar tmpdir("TMPDIR", temporary.string());
+    ASSERT_TRUE(m_library.CopyTextToClipboard("Citt\xe0: 3 errori\n"));
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "Citt\xc3\xa0: 3 errori\n");
+    SDL_free(text);
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_FALSE(m_library.CopyTextToClipboard("text"));
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
 // A stand-in for CUPS's lp that records its arguments and the document it
 // was given, and exits with FAKE_LP_EXIT.
 class PrintTest : public HostLibraryTest {

@@ -3,10 +3,15 @@
 
 #include "base/FileAccess.h"
 #include "tests/hostlib/PdfPrintQueue.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/userdialogs/UserDialogTest.h"
 #include "userdialogs/TArchiveDialog.h"
 #include "userdialogs/TChartDialog.h"
 #include "userdialogs/TResultsChart.h"
+
+#include <unistd.h>
+
+#include <algorithm>
 
 namespace pelzo {
 namespace {
@@ -33,9 +38,6 @@ protected:
         Drain();
         Turn(At(0, 0));
     }
-    [[nodiscard]] std::filesystem::path ExportFile() const {
-        return DataDir() / "DATA" / "LAST.TXT";
-    }
 
     ResultsLogBuilder m_log;
 };
@@ -48,9 +50,9 @@ TEST_F(ArchiveDialogTest, ViewingShowsTheChildsTextInTheBrowserAndOnlyWithOne) {
     Menu().PopDialog();
 
     std::string caption, page;
-    OpenArchive(StubHost(), [&](TMenuContext&, std::string_view title, std::string_view path) {
+    OpenArchive(StubHost(), [&](TMenuContext&, std::string_view title, TTextLines text) {
         caption = title;
-        page = ReadText(NativePath(path));
+        page = text.ShownText();
     });
     ChooseLine(kView);
     EXPECT_EQ(TopTexts(), std::vector<std::string>{"View results"});
@@ -58,6 +60,14 @@ TEST_F(ArchiveDialogTest, ViewingShowsTheChildsTextInTheBrowserAndOnlyWithOne) {
     EXPECT_EQ(caption, "Bruno");
     EXPECT_EQ(page,
               "Date : 01/03/2026 - 11:00:00\nUFO\nObjects = 4\nErrors = 1\nExercise passed\n");
+
+    // The newest game comes first.
+    ChooseLine(kView);
+    PickUser(1);
+    EXPECT_EQ(page, "Date : 02/03/2026 - 09:30:00\nElevator\nObjects = 4\nErrors = 2\n"
+                    "Exercise passed\n"
+                    "Date : 01/03/2026 - 10:00:00\nHelicopter\nObjects = 3\nErrors = 0\n"
+                    "Exercise passed\nMagnet\nObjects = 5\nErrors = 3\nExercise not passed\n");
 }
 
 TEST_F(ArchiveDialogTest, PrintingSendsTheTextAndTheChartAndReportsAFailure) {
@@ -122,10 +132,11 @@ TEST_F(ArchiveDialogTest, SavingWritesTextAndTableNamedAfterTheChild) {
               "02/03/2026,09:30:00,Elevator,1,4,2\r\n");
     EXPECT_EQ(ReadText(DataDir() / "Anna.txt").substr(0, 29), "Date : 01/03/2026 - 10:00:00\n");
 
-    std::filesystem::create_directories(DataDir() / "Bruno.txt");
+    // A failed write names the file it could not write.
+    std::filesystem::create_directories(DataDir() / "Bruno.csv");
     ChooseLine(kSave);
     PickUser(2);
-    ExpectMessage("The results could not be saved for:", "Bruno");
+    ExpectMessage("Could not write the file:", (DataDir() / "Bruno.csv").string());
 }
 
 TEST_F(ArchiveDialogTest, TheChartShowsEveryExerciseAndPrintsWithTheText) {
@@ -232,7 +243,7 @@ TEST_F(ArchiveDialogTest, DeletingRemovesOnlyThatChildsResults) {
 }
 
 TEST_F(ArchiveDialogTest, AChildWithoutResultsGetsAMessageForEveryLine) {
-    auto* archive = OpenArchive(StubHost(), [](TMenuContext&, std::string_view, std::string_view) {
+    auto* archive = OpenArchive(StubHost(), [](TMenuContext&, std::string_view, TTextLines) {
         ADD_FAILURE() << "nothing to view";
     });
     for (const int line : {kView, kPrint, kSave, kChart, kDelete}) {
@@ -245,15 +256,67 @@ TEST_F(ArchiveDialogTest, AChildWithoutResultsGetsAMessageForEveryLine) {
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "Carla.csv"));
 }
 
-TEST_F(ArchiveDialogTest, TheExportFileGoesWhenTheArchiveCloses) {
-    OpenArchive();
-    ChooseLine(kChart);
-    PickUser(2);
-    EXPECT_TRUE(std::filesystem::exists(ExportFile()));
-    Key(key::Escape); // closes the chart
-    Drain();
-    Menu().PopDialog();
-    EXPECT_FALSE(std::filesystem::exists(ExportFile()));
+// Looking at results writes nothing: on a full disk or a read-only data
+// folder the teacher views, charts and prints them; only saving fails, and
+// says which file it could not write.
+class ArchiveWithoutWritingTest : public ArchiveDialogTest {
+protected:
+    [[nodiscard]] std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        // The stand-in host library's own log aside.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataDir()))
+            if (entry.path().filename() != "host.log")
+                names.push_back(entry.path().string() + " " +
+                                std::to_string(entry.is_regular_file() ? entry.file_size() : 0));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void LookAtEverything() {
+        const std::vector<std::string> before = Listing();
+        std::string page;
+        OpenArchive(StubHost(), [&](TMenuContext&, std::string_view, TTextLines text) {
+            page = text.ShownText();
+        });
+        ChooseLine(kView);
+        PickUser(2);
+        EXPECT_EQ(page,
+                  "Date : 01/03/2026 - 11:00:00\nUFO\nObjects = 4\nErrors = 1\nExercise passed\n");
+
+        ChooseLine(kChart);
+        PickUser(1);
+        auto* chart = TopAs<TChartDialog>();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->Chart()->ShownExercises(), 3);
+        Key(key::Escape);
+        Drain();
+
+        ChooseLine(kPrint);
+        PickUser(1);
+        AnswerYes();
+        ExpectMessage("Sent to the printer:", "Anna");
+
+        ChooseLine(kSave);
+        PickUser(1);
+        ExpectMessage("Could not write the file:", (DataDir() / "Anna.txt").string());
+        EXPECT_EQ(Listing(), before);
+    }
+};
+
+TEST_F(ArchiveWithoutWritingTest, OnAFullDisk) {
+    const test::FileSizeLimit full(0);
+    LookAtEverything();
+}
+
+TEST_F(ArchiveWithoutWritingTest, OnAReadOnlyDataFolder) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    namespace fs = std::filesystem;
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    fs::permissions(DataDir() / "DATA", readOnly);
+    fs::permissions(DataDir(), readOnly);
+    LookAtEverything();
+    fs::permissions(DataDir(), fs::perms::owner_all);
+    fs::permissions(DataDir() / "DATA", fs::perms::owner_all);
 }
 
 TEST_F(ArchiveDialogTest, WithoutChildrenNoChooserOpens) {

@@ -50,7 +50,7 @@ int Run(const test::GalleryArgs& args) {
     MakeSampleData(data.Path());
     bool ok = true;
 
-    const auto browser = [](TMenuContext&, std::string_view, std::string_view) {};
+    const auto browser = [](TMenuContext&, std::string_view, TTextLines) {};
     {
         gallery.Clear();
         TMenuContext menu(0);

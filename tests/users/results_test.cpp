@@ -81,13 +81,13 @@ TEST_F(ResultsTest, TheExportHoldsOnlyTheChildsGamesAndSkipsShortRecords) {
 
     const ResultsExport anna = Export("anna");
     ASSERT_EQ(anna.result, ExportResult::Exported);
-    EXPECT_EQ(ReadText(anna.textPath), "Date : 01/03/2026 - 10:00:00\n"
-                                       "Helicopter\nObjects = 3\nErrors = 0\nExercise passed\n"
-                                       "Magnet\nObjects = 5\nErrors = 3\nExercise not passed\n"
-                                       "Date : 02/03/2026 - 09:30:00\n"
-                                       "Elevator\nObjects = 4\nErrors = 2\nExercise passed\n"
-                                       "Little man\nObjects = 6\n"
-                                       " - stopped before the end\n\n");
+    EXPECT_EQ(anna.text, "Date : 01/03/2026 - 10:00:00\n"
+                         "Helicopter\nObjects = 3\nErrors = 0\nExercise passed\n"
+                         "Magnet\nObjects = 5\nErrors = 3\nExercise not passed\n"
+                         "Date : 02/03/2026 - 09:30:00\n"
+                         "Elevator\nObjects = 4\nErrors = 2\nExercise passed\n"
+                         "Little man\nObjects = 6\n"
+                         " - stopped before the end\n\n");
 
     const auto& exercises = anna.history.Exercises();
     ASSERT_EQ(exercises.size(), 4u);
@@ -112,7 +112,7 @@ TEST_F(ResultsTest, TheExportStopsAtARecordThatRunsPastTheEndOfTheLog) {
 
     const ResultsExport anna = Export("Anna");
     ASSERT_EQ(anna.result, ExportResult::Exported);
-    const std::string text = ReadText(anna.textPath);
+    const std::string text = anna.text;
     EXPECT_NE(text.find("Errors = 1"), std::string::npos);
     EXPECT_EQ(text.find("99/99"), std::string::npos);
     EXPECT_EQ(anna.history.Exercises().size(), 1u);
