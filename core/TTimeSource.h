@@ -5,6 +5,7 @@
 // install a fake whose wait advances its own counter by one millisecond per
 // turn, so timing is stepped exactly and never waits.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,9 +39,25 @@ public:
     void WaitForInput(std::optional<std::uint32_t> ms) override {
         m_lastWait = ms;
         ++m_waits;
-        m_now += 1;
+        if (!m_followWaits) {
+            m_now += 1;
+        } else if (ms) {
+            m_now += std::max<std::uint32_t>(*ms, 1);
+        } else {
+            ++m_waitsForInputAlone;
+            m_now += m_untilInput;
+        }
     }
     void Advance(std::uint32_t ms) { m_now += ms; }
+    // From now on a turn's wait moves the counter on by what it asked for,
+    // as a program that nobody touches sleeps: a wait for input alone moves
+    // it on by `untilInput` (someone came back to the keyboard) and is
+    // counted, so a test sees a program that would sleep until a key.
+    void FollowWaits(std::uint32_t untilInput) {
+        m_followWaits = true;
+        m_untilInput = untilInput;
+    }
+    [[nodiscard]] int WaitsForInputAlone() const { return m_waitsForInputAlone; }
     // The wait the last turn asked for (empty: until input).
     [[nodiscard]] std::optional<std::uint32_t> LastWait() const { return m_lastWait; }
     [[nodiscard]] int Waits() const { return m_waits; }
@@ -49,6 +66,9 @@ private:
     std::uint32_t m_now;
     std::optional<std::uint32_t> m_lastWait;
     int m_waits = 0;
+    bool m_followWaits = false;
+    std::uint32_t m_untilInput = 0;
+    int m_waitsForInputAlone = 0;
 };
 
 // The time source in use; the SDL one until another is installed.

@@ -1,5 +1,7 @@
 #include "game/carriers/CarrierTable.h"
 
+#include "base/Shapes.h"
+
 #include "game/carriers/elevator/ElevatorDemo.h"
 #include "game/carriers/elevator/TElevMover.h"
 #include "game/carriers/helicopter/HelicopterDemo.h"
@@ -37,14 +39,19 @@ TCarrierTable FillCarrierTable() {
     };
     // clang-format off
     //                                 mover               demonstration     pictures music sounds instruction
-    at(CarrierKind::Helicopter) = {Make<THeliMover>, &HelicopterDemo(), 10,      1,     1,     kInstruction};
-    at(CarrierKind::Ufo)        = {Make<TUfoMover>,  &UfoDemo(),        13,      2,     2,     kInstruction};
-    at(CarrierKind::Elevator)   = {Make<TElevMover>, &ElevatorDemo(),   14,      3,     3,     kInstruction};
-    at(CarrierKind::Magnet)     = {Make<TMagneteMover>, &MagnetDemo(),  15,      4,     4,     kInstruction};
+    //                                 pointer play, portrait, picture key
+    at(CarrierKind::Helicopter) = {Make<THeliMover>, &HelicopterDemo(), 10,      1,     1,     kInstruction,
+                                   PointerStyle::Places, 8, kKeyTopLeft};
+    at(CarrierKind::Ufo)        = {Make<TUfoMover>,  &UfoDemo(),        13,      2,     2,     kInstruction,
+                                   PointerStyle::Places, 0, kKeyTopLeft};
+    at(CarrierKind::Elevator)   = {Make<TElevMover>, &ElevatorDemo(),   14,      3,     3,     kInstruction,
+                                   PointerStyle::Places, 1, kKeyTopLeft};
+    at(CarrierKind::Magnet)     = {Make<TMagneteMover>, &MagnetDemo(),  15,      4,     4,     kInstruction,
+                                   PointerStyle::Places, 1, kKeyTopLeft};
     at(CarrierKind::LittleMan)  = {Make<TLittleManMover>, &LittleManDemo(), 12,   5,     5,     kInstruction,
-                                   PointerStyle::HooksAndPlaces};
+                                   PointerStyle::HooksAndPlaces, 0, kKeyBottomLeft};
     at(CarrierKind::Wizard)     = {Make<TMagoMover>, &WizardDemo(),     50,      6,     6,     kWizardInstruction,
-                                   PointerStyle::Spells};
+                                   PointerStyle::Spells, 0, kKeyTopLeft};
     // clang-format on
     return t;
 }

@@ -11,6 +11,7 @@
 #include "game/movers/TMover.h"
 #include "game/pointer/PointerStyle.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace pelzo {
@@ -34,6 +35,11 @@ struct TCarrierEntry {
     int instructionId = 0;
     // How a pointing child's clicks send it (game/pointer/).
     PointerStyle pointer = PointerStyle::Places;
+    // The picture (of pictureType) that stands for the carrier, with the
+    // transparency key of its pictures: the celebration at a game's end
+    // shows the carriers that played by it.
+    int portrait = 0;
+    std::uint32_t pictureKey = 0;
 };
 
 [[nodiscard]] const TCarrierEntry& CarrierEntry(CarrierKind kind) noexcept;

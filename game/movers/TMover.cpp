@@ -20,8 +20,6 @@ constexpr int kLastChanceSound = 0;
 constexpr int kRightSound = 1;
 // Scan marker pictures: arrows left, right, up, down and the check symbol.
 constexpr int kScanMarkerType = 40;
-constexpr int kSettleSteps = 30;
-// The carriers move and animate in steps of this many milliseconds.
 
 } // namespace
 
@@ -229,7 +227,7 @@ void TMover::PostExerciseOver() {
 }
 
 void TMover::PollExerciseEnd() {
-    if (m_endWhenQuiet && !m_sound->Busy()) {
+    if (m_endWhenQuiet && Elapsed(m_endSince, kLastPictureMs) && !m_sound->Busy()) {
         m_endWhenQuiet = false;
         PostExerciseOver();
     }
@@ -242,6 +240,7 @@ void TMover::StartAttempt() {
         // The exercise is over; Step posts 1004 once the error sound has
         // been heard to its end, without holding up the loop meanwhile.
         m_endWhenQuiet = true;
+        m_endSince = Ticks();
         return;
     }
     m_sound->StopEffect();
@@ -263,7 +262,7 @@ void TMover::StartAttempt() {
     carrying = false;
     autoPlay = false;
     autoRestarted = false;
-    settleCount = 0;
+    settling = false;
     state = MoverState::Waiting;
     pendingState = MoverState::Built;
     checkArmed = true;
@@ -289,16 +288,22 @@ void TMover::AutoStep() {
     if (!decision.allRight) {
         return;
     }
-    if (settleCount == 0) {
-        settleCount = kSettleSteps;
-    }
-    if (--settleCount == 0) {
+    if (SolutionHasStood()) {
         NewArrangement();
         StartAttempt();
         // Set after the start, which clears it: it tells that the attempt
         // now in play is the one automatic play began.
         autoRestarted = true;
     }
+}
+
+bool TMover::SolutionHasStood() {
+    if (!settling) {
+        settling = true;
+        settleSince = Ticks();
+    }
+    // Asking the clock also wakes the loop when the time is up.
+    return Elapsed(settleSince, kSolutionStandsMs);
 }
 
 void TMover::HandleRawInput(const TEvent& event) {

@@ -22,8 +22,13 @@
 // provides. The core then
 // calls EndMishap() and starts a new attempt after the first error; after
 // the third it leaves everything as the mishap left it and ends the
-// exercise (1004) only once every sound is quiet, so the next exercise or
-// its demonstration never starts while the mishap is still playing.
+// exercise (1004) only once that last picture has stood a moment and every
+// sound is quiet, so the next exercise or its demonstration never starts
+// while the mishap is still playing.
+//
+// Every wait and animation runs by the program clock (Elapsed), never by
+// counting loop passes: the loop sleeps until input or until the earliest
+// time someone asked the clock about, so a count of passes may never end.
 
 #include "base/SdlHandles.h"
 #include "core/TEvent.h"
@@ -46,6 +51,14 @@ namespace pelzo {
 
 class TMover {
 public:
+    // How long the solution shown by automatic play stands before the child
+    // gets a new attempt, and how long the last picture of a third error's
+    // mishap stays before the exercise ends: long enough for a child to see
+    // it (counted in loop passes they were gone in a blink, or never came
+    // while the loop slept).
+    static constexpr std::uint32_t kSolutionStandsMs = 1500;
+    static constexpr std::uint32_t kLastPictureMs = 1500;
+
     virtual ~TMover();
     TMover(const TMover&) = delete;
     TMover& operator=(const TMover&) = delete;
@@ -113,7 +126,11 @@ public:
     int reach{0};
     bool carrying{false};
     bool autoPlay{false};
-    int settleCount{0};
+    // Automatic play has shown the whole solution, which stands on screen
+    // from settleSince (program clock) for kSolutionStandsMs before the new
+    // attempt; cleared by every attempt's start.
+    bool settling{false};
+    std::uint32_t settleSince{0};
     // The attempt in play was started by automatic play once it had shown
     // the solution; cleared by every other start.
     bool autoRestarted{false};
@@ -150,6 +167,9 @@ protected:
     // Posts 1004 once: whatever paths end the exercise, the sequence hears
     // of it only once.
     void PostExerciseOver();
+    // Asked on every automatic decision once every object is right: true
+    // once the solution has stood kSolutionStandsMs.
+    [[nodiscard]] bool SolutionHasStood();
     // Steps shared by every mover at the start of Step: the third error's
     // wait for its sound to end.
     void PollExerciseEnd();
@@ -255,8 +275,10 @@ private:
     bool m_overPosted{false};
     bool m_mishap{false};
     bool m_mishapPlayedOut{false};
-    // The third error's sound is still playing; 1004 follows when it ends.
+    // The third error's mishap is over; 1004 follows once its last picture
+    // has stood kLastPictureMs (from m_endSince) and every sound is quiet.
     bool m_endWhenQuiet{false};
+    std::uint32_t m_endSince{0};
 };
 
 } // namespace pelzo

@@ -47,6 +47,9 @@ TSequenceServices ProgramSequenceServices() {
     s.hidePointer = HidePointer;
     s.showPointer = ShowPointer;
     s.setPointerShape = SetPointerShape;
+    s.makeClosing = [](TGameSummary summary, TCarrierPictures& pictures, TSoundOutput& sound) {
+        return std::make_unique<TClosingContext>(std::move(summary), pictures, sound);
+    };
     return s;
 }
 
@@ -196,9 +199,30 @@ void TPelzoContext::LoadNextExercise() {
     ListFinished();
 }
 
+void TPelzoContext::FinishGame() {
+    if (m_gamePlayed > 0 && m_services.makeClosing) {
+        TGameSummary summary;
+        summary.childName = std::string(profileName, strnlen(profileName, sizeof profileName));
+        summary.solved = m_gameSolved;
+        summary.played = m_gamePlayed;
+        for (int k = 0; k < kCarrierKinds; ++k) {
+            if (m_carriersPlayed[static_cast<std::size_t>(k)]) {
+                summary.carriers.push_back(static_cast<CarrierKind>(k));
+            }
+        }
+        if (std::unique_ptr<TContext> closing =
+                m_services.makeClosing(std::move(summary), m_pictures, *m_services.sound)) {
+            // It posts 7 when it is over.
+            SetInner(*this, std::move(closing));
+            return;
+        }
+    }
+    PostCommand(cmGameOver);
+}
+
 void TPelzoContext::ListFinished() {
     if (!m_carriersMode) {
-        PostCommand(cmGameOver);
+        FinishGame();
         return;
     }
     // A ticked carrier whose list is missing or empty is passed over at once;
@@ -206,7 +230,7 @@ void TPelzoContext::ListFinished() {
     do {
         m_kind = TickedCarrier(m_kind + 1);
         if (m_kind < 0) {
-            PostCommand(cmGameOver);
+            FinishGame();
             return;
         }
         ReadList(BuiltInListPath(m_kind));
@@ -223,6 +247,13 @@ void TPelzoContext::EndExercise() {
     }
     if (m_mover) {
         ++m_playedCount;
+        ++m_gamePlayed;
+        // An exercise ends by its success or by the third error, which
+        // leaves the mover in the wrong state.
+        if (m_mover->state != MoverState::Wrong) {
+            ++m_gameSolved;
+        }
+        m_carriersPlayed[static_cast<std::size_t>(KindNumber(m_mover->kind))] = true;
     }
     m_mover.reset();
     LoadNextExercise();

@@ -7,15 +7,18 @@
 // exercise cannot be read, or whose carrier has no mover yet, is skipped.
 // For every exercise the mover is built, optionally preceded by the
 // demonstration, driven by events and idle turns, and destroyed when it
-// posts 1004.
+// posts 1004. After the last exercise a short celebration (TClosingContext)
+// comes before the game ends.
 
 #include "authoring/TActivityList.h"
 #include "core/TContext.h"
 #include "game/movers/TMover.h"
 #include "game/pointer/TPointerPlay.h"
+#include "game/session/TClosingContext.h"
 #include "game/session/TListOrder.h"
 #include "game/session/TResultsLog.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +47,11 @@ struct TSequenceServices {
     std::function<void()> showPointer;
     // Gives the pointer a shape and returns the one it had (pointer play).
     std::function<SDL_Surface*(SDL_Surface*)> setPointerShape;
+    // The celebration after the last exercise of a game; empty: none, the
+    // game ends at once.
+    std::function<std::unique_ptr<TContext>(TGameSummary summary, TCarrierPictures& pictures,
+                                            TSoundOutput& sound)>
+        makeClosing;
 };
 // The program's movers, music and pointer.
 [[nodiscard]] TSequenceServices ProgramSequenceServices();
@@ -83,6 +91,8 @@ private:
     // The game's large pointer in place of the menus' one (pointer play).
     void ShowGamePointer();
     void ListFinished();
+    // The game is over: its celebration, or the end at once.
+    void FinishGame();
     void StartCarrierMusic();
     void EndExercise();
 
@@ -101,6 +111,11 @@ private:
     std::unique_ptr<TMover> m_mover;
     int m_lineIndex{0};
     int m_playedCount{0};
+    // Exercises played and solved in the whole game, and the carriers that
+    // played, for the celebration at its end.
+    int m_gamePlayed{0};
+    int m_gameSolved{0};
+    std::array<bool, kCarrierKinds> m_carriersPlayed{};
     TListOrder m_order;
     TActivityList m_list;
     // Exercise paths of the current list that could not be read.

@@ -9,7 +9,9 @@
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/MainLoop.h"
+#include "game/demo/TPelzDemoContext.h"
 #include "game/movers/MoverRules.h"
+#include "game/session/TClosingContext.h"
 #include "game/session/TPelzoGameContext.h"
 #include "users/CurrentProfile.h"
 #include "users/TDataFile.h"
@@ -114,7 +116,13 @@ protected:
     // The demonstration film runs before the exercise.
     [[nodiscard]] bool FilmShowing() const {
         const TPelzoContext* sequence = Sequence();
-        return sequence != nullptr && sequence->Inner() != nullptr;
+        return sequence != nullptr && dynamic_cast<TPelzDemoContext*>(sequence->Inner()) != nullptr;
+    }
+    // The celebration after the last exercise.
+    [[nodiscard]] const TClosingContext* Celebration() const {
+        const TPelzoContext* sequence = Sequence();
+        return sequence != nullptr ? dynamic_cast<const TClosingContext*>(sequence->Inner())
+                                   : nullptr;
     }
     // The mover waits for the child's next move and no command is on its way.
     [[nodiscard]] bool Settled() const {

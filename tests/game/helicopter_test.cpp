@@ -356,7 +356,8 @@ TEST_F(Helicopter, AfterTheThirdCrashTheWreckAndThePilotStayUntilTheExerciseEnds
         return heli.crashFrame == THelicopter::kWreckFrame && heli.Parachute() != nullptr &&
                heli.Parachute()->Landed();
     }));
-    for (int i = 0; i < 20; ++i) {
+    // Two seconds: longer than the last picture stands by itself.
+    for (int i = 0; i < 40; ++i) {
         Turn();
     }
     EXPECT_FALSE(mover->ExerciseOverPosted());

@@ -5,6 +5,7 @@
 #include "core/CommandQueue.h"
 #include "core/Commands.h"
 #include "core/KeyCodes.h"
+#include "core/TTimeSource.h"
 #include "graphics/TScreen.h"
 #include "users/CurrentProfile.h"
 
@@ -38,8 +39,13 @@ protected:
         scope = std::make_unique<ActiveScreenScope>(*screen);
         ClearCommands();
         SeedRandom(11);
+        // The program clock moves only when a test moves it.
+        auto source = std::make_unique<TFakeTimeSource>(1000);
+        time = source.get();
+        SetTimeSource(std::move(source));
     }
     void TearDown() override {
+        SetTimeSource(nullptr);
         ClearCommands();
         scope.reset();
     }
@@ -89,6 +95,7 @@ protected:
     std::unique_ptr<TScreen> screen;
     std::unique_ptr<ActiveScreenScope> scope;
     TRecordingSound sound;
+    TFakeTimeSource* time = nullptr;
 };
 
 TEST_F(Movers, AttemptStartsWithObjectsHomeAndTheCarrierOverTheFirstObject) {
@@ -224,7 +231,11 @@ TEST_F(Movers, AMishapEndsWhenTheCarrierSaysSoAndTheThirdEndsTheExerciseOnceTheS
     }
     EXPECT_FALSE(m->MishapRunning());
     EXPECT_EQ(m->MishapsEnded(), 1);
+    // Quiet, but the mishap's last picture has not stood its time yet.
     sound.busy = false;
+    Turn(*m);
+    EXPECT_TRUE(TakeAll().empty());
+    time->Advance(TMover::kLastPictureMs + 1);
     Turn(*m);
     EXPECT_EQ(TakeAll(), std::vector<int>{cmExerciseOver});
 }
@@ -269,6 +280,7 @@ TEST_F(Movers, WrongDeclarationsCountWithTheirSoundsAndTheThirdEndsAfterItsSound
     EXPECT_TRUE(TakeAll().empty());
     EXPECT_TRUE(sound.effects.empty());
     sound.busy = false;
+    time->Advance(TMover::kLastPictureMs + 1);
     m->Step();
     EXPECT_EQ(TakeAll(), std::vector<int>{cmExerciseOver});
     // A carrier returning to waiting afterwards does not end it a second time.
@@ -321,7 +333,7 @@ TEST_F(Movers, DeclaringWhileCarryingRepeatsTheInstructionAndOneDeclarationPerAt
     EXPECT_EQ(sound.effects, (std::vector<std::pair<int, int>>{{1, 2}}));
 }
 
-TEST_F(Movers, AutomaticPlaySolvesThenStartsANewAttemptAfterThirtyDecisions) {
+TEST_F(Movers, AutomaticPlaySolvesThenLetsTheSolutionStandBeforeANewAttempt) {
     for (const int count : {3, 4, 6}) {
         SCOPED_TRACE(count);
         std::vector<int> sizes(static_cast<std::size_t>(count), 70);
@@ -335,13 +347,19 @@ TEST_F(Movers, AutomaticPlaySolvesThenStartsANewAttemptAfterThirtyDecisions) {
             ++turns;
         }
         ASSERT_TRUE(m->IsSolved()) << turns << " turns";
-        for (int i = 0; i < 29; ++i) {
+        // However many decisions come meanwhile, the solution stands its time.
+        for (int i = 0; i < 100; ++i) {
             m->AutoStep();
         }
+        EXPECT_TRUE(m->settling);
+        time->Advance(TMover::kSolutionStandsMs);
+        m->AutoStep();
         EXPECT_FALSE(m->autoRestarted);
-        EXPECT_EQ(m->settleCount, 1);
+        EXPECT_TRUE(m->IsSolved());
+        time->Advance(1);
         m->AutoStep();
         EXPECT_TRUE(m->autoRestarted);
+        EXPECT_FALSE(m->settling);
         EXPECT_FALSE(m->autoPlay);
         EXPECT_FALSE(m->IsSolved());
         EXPECT_EQ(m->state, MoverState::Waiting);

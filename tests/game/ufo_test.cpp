@@ -234,7 +234,7 @@ TEST_F(Ufo, FirstErrorBreaksTheSaucerUpPhaseByPhaseThenTheChildTriesAgain) {
     ASSERT_EQ(mover->state, MoverState::Wrong);
     ASSERT_TRUE(mover->Ufo()->BreakingUp());
     TUfo& ufo = *mover->Ufo();
-    // Per phase: how many 50 ms steps (or calls, for the pause) it lasts.
+    // Per phase: how many 50 ms steps (10 ms turns, for the pause) it lasts.
     std::vector<std::pair<int, int>> phases;
     std::vector<int> poofs;
     while (ufo.BreakingUp() && phases.size() < 10) {
@@ -244,16 +244,16 @@ TEST_F(Ufo, FirstErrorBreaksTheSaucerUpPhaseByPhaseThenTheChildTriesAgain) {
             if (phase == TUfo::kPoofPhase) {
                 poofs.push_back(ufo.blastFrame);
             }
-            // The pause counts calls: it passes without the clock moving.
-            driver->Turn({}, phase == TUfo::kPausePhase ? 0 : 51);
+            // The pause is 50 ms of the clock, however many turns come meanwhile.
+            driver->Turn({}, phase == TUfo::kPausePhase ? 10 : 51);
             ++turns;
         }
         phases.emplace_back(phase, turns);
     }
     // Shaking for 7 steps (3 a step up to 21), the parts rise until they
     // have flown more than 260 rows (1 + 2 + ... + 23), each poof picture
-    // two steps, then 51 empty calls.
-    EXPECT_EQ(phases, (std::vector<std::pair<int, int>>{{1, 7}, {2, 23}, {3, 8}, {4, 51}}));
+    // two steps, then an empty sky for more than 50 ms.
+    EXPECT_EQ(phases, (std::vector<std::pair<int, int>>{{1, 7}, {2, 23}, {3, 8}, {4, 6}}));
     EXPECT_EQ(poofs, (std::vector<int>{5, 5, 6, 6, 7, 7, 8, 8}));
     EXPECT_EQ(std::count(sound.effects.begin(), sound.effects.end(), std::pair{2, 5}), 1);
     // Whole again, and a new attempt with the objects where they were.
@@ -297,8 +297,9 @@ TEST_F(Ufo, AfterTheThirdErrorTheExerciseEndsOnlyWhenTheBreakUpAndTheSoundsAreOv
         EXPECT_FALSE(mover->ExerciseOverPosted());
         driver->Turn();
     }
-    // The saucer is whole again, the last words are still being spoken.
-    for (int i = 0; i < 20; ++i) {
+    // The saucer is whole again, the last words are still being spoken for
+    // two seconds, longer than the last picture stands by itself.
+    for (int i = 0; i < 40; ++i) {
         driver->Turn();
     }
     EXPECT_FALSE(mover->ExerciseOverPosted());

@@ -31,7 +31,9 @@ constexpr int kShakeStep = 3;
 constexpr int kShakeEnd = 21;
 constexpr int kRiseEnd = 260;
 constexpr int kStepsPerPoof = 2;
-constexpr int kPauseCalls = 50;
+// The empty sky before the saucer comes back: 50 ms (it was 50 passes of a
+// loop that turned every millisecond).
+constexpr std::uint32_t kPauseMs = 50;
 
 } // namespace
 
@@ -65,8 +67,9 @@ bool TUfo::UpdateBreakUp() {
         return false;
     }
     if (phase == kPausePhase) {
-        // The empty pause counts calls, not time.
-        if (++count > kPauseCalls) {
+        // Timed from the last poof (its step set stepTime); asking the clock
+        // also wakes the loop when the pause is over, input or not.
+        if (Elapsed(stepTime, kPauseMs)) {
             phase = kRebuiltPhase;
         }
     } else if (Elapsed(stepTime, kStepMs)) {

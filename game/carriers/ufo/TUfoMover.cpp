@@ -161,7 +161,7 @@ void TUfoMover::SuccessStep() {
 }
 
 bool TUfoMover::AdvanceMishap() {
-    // The break-up runs on every call (its pause counts calls); after the
+    // The break-up is asked on every call and keeps its own time; after the
     // first error a new attempt follows it, after the third the exercise
     // ends once the sounds are quiet.
     return m_ufo->UpdateBreakUp();

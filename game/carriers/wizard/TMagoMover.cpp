@@ -58,7 +58,6 @@ constexpr std::uint32_t kEdgeColour = 0;
 // Scan marker spots around the wizard.
 constexpr int kMarkerGap = 20;
 constexpr int kMarkerAbove = 50;
-constexpr int kSettleSteps = 30;
 
 void DrawAll(TActorList& actors) {
     actors.ForEach([](TList&, TElement& e, int) { static_cast<TActor&>(e).Draw(); });
@@ -172,10 +171,17 @@ void TMagoMover::AutoStep() {
         }
         return;
     }
-    if (settleCount == 0) {
-        settleCount = kSettleSteps;
+    // Every picture but the odd one is chosen. He walks back to the first
+    // picture, where the child's attempt starts, instead of jumping there,
+    // and the solution stands a moment before it is cleared.
+    if (place > 0) {
+        if (!SoundOutput().Busy() && StateChanges() != m_autoPostedAt) {
+            PostCommand(cmPrevious);
+            m_autoPostedAt = StateChanges();
+        }
+        return;
     }
-    if (--settleCount == 0) {
+    if (SolutionHasStood()) {
         StartAttempt();
         autoRestarted = true; // after the start, which clears it
     }
@@ -359,7 +365,12 @@ void TMagoMover::StartError() {
     if (errors == 2) {
         // The second error: the wizard shows the solution himself.
         frameCounter = kShowSolutionSteps;
+        const int from = place;
         StartAttempt();
+        // He shows the solution from where he stands: he walks to the first
+        // picture to choose rather than jumping to the first place.
+        place = from;
+        m_wizard->MoveTo(StandColumn(from), carrierY);
         autoPlay = true;
         SetState(MoverState::Waiting);
         return;
