@@ -172,9 +172,11 @@ SurfacePtr DecodeChecked(std::span<const std::uint8_t> bytes, bool bmpOnly) {
     return image;
 }
 
-// One pixel in the picture's own format (1 to 4 bytes per pixel).
+} // namespace
+
 std::uint32_t PixelAt(SDL_Surface* image, int x, int y) {
-    if (SDL_LockSurface(image) != 0) {
+    if (image == nullptr || x < 0 || y < 0 || x >= image->w || y >= image->h ||
+        SDL_LockSurface(image) != 0) {
         return 0;
     }
     const int bpp = image->format->BytesPerPixel;
@@ -203,8 +205,6 @@ std::uint32_t PixelAt(SDL_Surface* image, int x, int y) {
     SDL_UnlockSurface(image);
     return value;
 }
-
-} // namespace
 
 SurfacePtr DecodeBmp(std::span<const std::uint8_t> bytes) {
     return DecodeChecked(bytes, true);

@@ -56,6 +56,9 @@ void FreeShapes(std::span<SurfacePtr> slots) noexcept;
 // Nothing for a null picture or kKeyOpaque. Pictures with a key installed are
 // RLE-encoded: lock them (SDL_MUSTLOCK) before touching their pixels.
 void ApplyKey(SDL_Surface* image, std::uint32_t key) noexcept;
+// One pixel in the picture's own format (1 to 4 bytes per pixel); 0 outside
+// the picture or when it cannot be read.
+[[nodiscard]] std::uint32_t PixelAt(SDL_Surface* image, int x, int y);
 
 // Decodes a picture file (BMP, PNG, JPEG or GIF, told by its content) at a
 // stored path and applies key; null when it is none of these, cannot be

@@ -19,9 +19,11 @@ constexpr int kPlaceholderSide = 100;
 constexpr int kPlaceholderColour = 15;
 constexpr int kPlaceholderPoints = 100;
 
-// `picture` in the middle of a w x h copy filled with `fill` (a colour of
-// the screen); unchanged when it is already that large.
-void PadPicture(SurfacePtr& picture, int w, int h, std::uint32_t fill) {
+// `picture` in the middle of a w x h copy filled with its own top-left
+// corner colour, so a picture on a coloured ground is padded with that
+// ground instead of a stripe of another colour; unchanged when it is
+// already that large.
+void PadPicture(SurfacePtr& picture, int w, int h) {
     if (!picture || (picture->w >= w && picture->h >= h)) {
         return;
     }
@@ -32,10 +34,10 @@ void PadPicture(SurfacePtr& picture, int w, int h, std::uint32_t fill) {
     if (!padded) {
         return;
     }
-    const TScreen* screen = ActiveScreen();
-    const SDL_Color rgb = screen != nullptr ? screen->PixelToRgb(screen->MapColour(fill))
-                                            : SDL_Color{255, 255, 255, 255};
-    SDL_FillRect(padded.get(), nullptr, SDL_MapRGB(padded->format, rgb.r, rgb.g, rgb.b));
+    if (picture->format->palette != nullptr) {
+        SDL_SetSurfacePalette(padded.get(), picture->format->palette);
+    }
+    SDL_FillRect(padded.get(), nullptr, PixelAt(picture.get(), 0, 0));
     SDL_Rect at{(w - picture->w) / 2, (h - picture->h) / 2, 0, 0};
     SDL_BlitSurface(picture.get(), nullptr, padded.get(), &at);
     picture = std::move(padded);
@@ -119,9 +121,9 @@ void TObjToMove::Rescale(int boxW, int boxH) {
     SetShape(m_picture.get());
 }
 
-void TObjToMove::PadTo(int w, int h, std::uint32_t fill) {
-    PadPicture(m_picture, w, h, fill);
-    PadPicture(m_secondPicture, w, h, fill);
+void TObjToMove::PadTo(int w, int h) {
+    PadPicture(m_picture, w, h);
+    PadPicture(m_secondPicture, w, h);
     SetShape(m_picture.get());
 }
 

@@ -31,9 +31,9 @@ public:
     // Fits the picture to a new box (small pictures grow).
     void Rescale(int boxW, int boxH);
     // Puts the picture, and the second picture, in the middle of a w x h
-    // one filled with colour `fill` (a colour number or pixel value of the
-    // screen) when it is narrower or lower; it never shrinks.
-    void PadTo(int w, int h, std::uint32_t fill);
+    // one filled with its own top-left corner colour when it is narrower or
+    // lower; it never shrinks.
+    void PadTo(int w, int h);
     // The picture, with a one-pixel black frame in the opaque mode.
     void DrawFramed();
 

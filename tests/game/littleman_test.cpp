@@ -137,13 +137,15 @@ TEST_F(LittleMan, WidePicturesOfARowStandApart) {
     }
 }
 
-TEST_F(LittleMan, PicturesOfDifferentSizesArePaddedWithWhiteToTheLargest) {
+TEST_F(LittleMan, PicturesOfDifferentSizesArePaddedWithTheirOwnGroundToTheLargest) {
     // Carried, place and second pictures, each of its own size.
     const std::array<TSize, 6> sizes{{{60, 40}, {30, 90}, {44, 44}, {70, 30}, {20, 20}, {50, 60}}};
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const std::string name = "p" + std::to_string(i) + ".bmp";
-        WriteFile(m_user / name, test::Bmp(sizes[i].w, sizes[i].h, 200, 40, 40));
+        // Each on a ground of its own colour.
+        const auto shade = static_cast<Uint8>(30 * i);
+        WriteFile(m_user / name, test::Bmp(sizes[i].w, sizes[i].h, 200 - shade, 40 + shade, 40));
         lines.push_back(name);
     }
     // Object 0: p0 over p1, second p2; object 1: p3 over p4, second p5.
@@ -164,14 +166,17 @@ TEST_F(LittleMan, PicturesOfDifferentSizesArePaddedWithWhiteToTheLargest) {
     ASSERT_NE(mover->Object(1)->SecondPicture(), nullptr);
     EXPECT_EQ(mover->Object(1)->SecondPicture()->w, common.w);
     EXPECT_EQ(mover->Object(1)->SecondPicture()->h, common.h);
-    // The narrow place picture p1 (30 x 90) stands in the middle of white.
+    // The narrow place picture p1 (30 x 90) stands in the middle of its own
+    // ground colour, not in a stripe of white.
     const TObjToMove* narrow = mover->PlacePicture(0);
     ASSERT_EQ(narrow->rightPlace, 0);
     mover->DrawBackground();
     mover->DrawForeground();
     const std::uint32_t white = screen->MapColour(15);
-    EXPECT_EQ(screen->ReadPixel(narrow->X() + 2, narrow->Y() + 2), white);
-    EXPECT_NE(screen->ReadPixel(narrow->X() + common.w / 2, narrow->Y() + common.h / 2), white);
+    const std::uint32_t ground = screen->ReadPixel(narrow->X() + common.w / 2, narrow->Y() + 2);
+    EXPECT_EQ(screen->ReadPixel(narrow->X() + 2, narrow->Y() + 2), ground);
+    EXPECT_NE(ground, white);
+    EXPECT_EQ(ground, screen->RgbToPixel(170, 70, 40));
     // Hanging pictures at the top, place pictures at the bottom, a hook and
     // its place in one column.
     for (int p = 0; p < 2; ++p) {

@@ -32,7 +32,6 @@ constexpr int kChimeSound = 6;
 
 // Without a declaration there are four scan positions: right, up, down, left.
 constexpr int kScanPositionsHere = 4;
-constexpr int kPaddingColour = 15;
 // A picture put down is thrown up at this speed first; it lands this many
 // rows above the place pictures' row.
 constexpr int kPutDownSpeed = -3;
@@ -116,10 +115,10 @@ void TLittleManMover::BuildRows() {
     // One size for all, so that any picture covers any place picture.
     for (int p = 0; p < objectCount; ++p) {
         if (TObjToMove* hanging = Object(p)) {
-            hanging->PadTo(common.w, common.h, kPaddingColour);
+            hanging->PadTo(common.w, common.h);
         }
         if (TObjToMove* below = PlacePicture(p)) {
-            below->PadTo(common.w, common.h, kPaddingColour);
+            below->PadTo(common.w, common.h);
         }
     }
     m_pictureSize = common;
