@@ -19,13 +19,15 @@ TChartDialog::TChartDialog(std::string_view name, const ResultsExport& results,
     m_chart = Insert(std::make_unique<TResultsChart>(area.x1, area.y1, area.x2, area.y2, name,
                                                      results.history.Exercises()));
     const Rect print = RelativeRect(ScaleLen(40), -ScaleLen(55), ScaleLen(240), -ScaleLen(20));
-    auto* printButton = Insert(std::make_unique<TTextButton>(print.x1, print.y1, print.x2, print.y2,
-                                                             GetText(9, 70), -1, cmPrintChart, 3));
+    Insert(std::make_unique<TTextButton>(print.x1, print.y1, print.x2, print.y2, GetText(9, 70), -1,
+                                         cmPrintChart, 3));
     const Rect ok = RelativeRect(-ScaleLen(240), -ScaleLen(55), -ScaleLen(40), -ScaleLen(20));
-    Insert(
+    auto* closing = Insert(
         std::make_unique<TTextButton>(ok.x1, ok.y1, ok.x2, ok.y2, GetText(0, 6), -1, cmClose, 3));
+    // Close is the default: Enter, pressed to get past the chart, must not
+    // send a page to the printer.
     const TDrawingLock lock;
-    SelectChild(printButton);
+    SelectChild(closing);
 }
 
 void TChartDialog::HandleEvent(TEvent& event) {

@@ -164,6 +164,17 @@ TEST_F(ArchiveDialogTest, TheChartShowsEveryExerciseAndPrintsWithTheText) {
     EXPECT_NE(HostLog().find("bitmap|Anna|760x420|1"), std::string::npos);
 }
 
+TEST_F(ArchiveDialogTest, EnterInTheChartClosesItWithoutPrinting) {
+    auto* archive = OpenArchive();
+    ChooseLine(kChart);
+    PickUser(1);
+    ASSERT_NE(TopAs<TChartDialog>(), nullptr);
+    Key(key::Return);
+    Drain();
+    EXPECT_EQ(Top(), archive);
+    EXPECT_EQ(HostLog(), "");
+}
+
 TEST_F(ArchiveDialogTest, ALongHistoryShowsItsLatestExercisesInsideTheChart) {
     std::vector<ExerciseResult> exercises(500);
     for (std::size_t i = 0; i < exercises.size(); ++i) {
