@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace pelzo {
@@ -193,6 +194,62 @@ TEST_F(LittleManFrames, EveryPhaseIsDrawn) {
     // The hop is in the air.
     RunUntil([&] { return man.CurrentPicture() == 5; });
     EXPECT_EQ(Feet(), kLittleManFloorRow - 8);
+}
+
+// With three to six pictures the picture he carries over his head clears
+// the pictures still hanging from the hooks, standing and walking.
+TEST_F(LittleManFrames, TheCarriedPictureClearsTheHangingRow) {
+    const std::array<const char*, 6> names{"mela",    "pera",     "banana",
+                                           "arancia", "ciliegie", "carota"};
+    for (int count = 3; count <= kMaxObjects; ++count) {
+        SCOPED_TRACE(count);
+        driver.reset();
+        mover = std::make_unique<test::TFixedOrder<TLittleManMover>>(pictures);
+        for (int i = 0; i < kMaxObjects; ++i) {
+            mover->order[static_cast<std::size_t>(i)] = i < count ? (i + 1) % count : -1;
+            mover->bottomOrder[static_cast<std::size_t>(i)] = i < count ? i : -1;
+        }
+        mover->SetSoundOutput(sound);
+        mover->SetInputMode(InputMode::Keys);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = names[static_cast<std::size_t>(i)];
+            mover->lines.push_back("immagini\\" + name + ".png");
+            mover->lines.push_back("immagini\\ombre\\" + name + ".png");
+            mover->lines.push_back("immagini\\stelline\\" + name + ".png");
+        }
+        mover->objectCount = count;
+        mover->placeCount = 2 * count;
+        mover->CreateCarrier();
+        mover->NewArrangement();
+        mover->StartAttempt();
+        driver = std::make_unique<test::MoverDriver>(*mover, *time);
+        driver->Turn();
+        const auto clears = [this] {
+            const TObjToMove* c = mover->Object(mover->carried);
+            ASSERT_NE(c, nullptr);
+            for (int h = 0; h < mover->objectCount; ++h) {
+                const int hanging = mover->hooks[static_cast<std::size_t>(h)];
+                const TObjToMove* o = mover->Object(hanging);
+                if (o != nullptr && o != c) {
+                    EXPECT_GT(c->Y(), o->Y() + o->Height()) << "hook " << h;
+                }
+            }
+        };
+        // He takes the picture over him and walks it to the last place.
+        Run(cmWithdraw);
+        ASSERT_TRUE(mover->carrying);
+        clears();
+        for (int p = mover->place; p < count - 1; ++p) {
+            PostCommand(cmNext);
+            driver->Turn();
+            while (mover->state == MoverState::MovingNext) {
+                clears();
+                driver->Turn();
+            }
+            clears();
+        }
+        Save(("carrying-" + std::to_string(count)).c_str());
+    }
 }
 
 } // namespace

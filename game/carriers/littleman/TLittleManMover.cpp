@@ -36,6 +36,9 @@ constexpr int kScanPositionsHere = 4;
 // rows above the place pictures' row.
 constexpr int kPutDownSpeed = -3;
 constexpr int kLandingGap = 4;
+// Rows kept free between a picture carried over his head and the
+// pictures hanging from the hooks.
+constexpr int kCardGap = 8;
 // Lowering his arms to picture 0 he steps back by this many columns.
 constexpr int kArmsDownShift = 12;
 constexpr int kStandingWait = 15;
@@ -86,7 +89,7 @@ void TLittleManMover::NewArrangement() {
 void TLittleManMover::BuildRows() {
     const TSize screen = SurfaceSize();
     const int boxW = LittleManBoxWidth(screen.w, objectCount);
-    const int boxH = ScaleLen(150);
+    const int boxH = std::min(ScaleLen(150), CardRoom());
     TSize common{};
     auto grow = [&common](const TObjToMove& o) {
         common.w = std::max(common.w, o.Width());
@@ -122,6 +125,21 @@ void TLittleManMover::BuildRows() {
         }
     }
     m_pictureSize = common;
+}
+
+int TLittleManMover::CardRoom() const noexcept {
+    // Carrying, he shows his arms-up picture or a picture of a walk with a
+    // load: the tallest of them puts the carried picture highest.
+    int tallest = m_man != nullptr ? m_man->PictureHeight(TLittleMan::kArmsUp) : 0;
+    for (const int walk : {kWalkRightCarrying, kWalkLeftCarrying}) {
+        for (int k = 0; k < kWalkPictures && m_man != nullptr; ++k) {
+            tallest = std::max(tallest, m_man->PictureHeight(walk + k));
+        }
+    }
+    // The carried picture's bottom is his head; its top must stay under
+    // the hanging pictures' bottom, both pictures of one height.
+    const int head = kLittleManFloorRow - tallest;
+    return std::max((head - kLittleManHookRow - kCardGap) / 2, 1);
 }
 
 void TLittleManMover::DeleteObjects() {

@@ -106,6 +106,9 @@ private:
     [[nodiscard]] TObjToMove* Flying() const noexcept;
     // Builds the pictures of both rows and pads them to one size.
     void BuildRows();
+    // The tallest a picture may be so that one carried over his head clears
+    // the row of pictures hanging from the hooks.
+    [[nodiscard]] int CardRoom() const noexcept;
     [[nodiscard]] int FloorY(int picture) const noexcept;
 
     std::array<std::unique_ptr<TObjToMove>, kMaxObjects> m_placePictures;
