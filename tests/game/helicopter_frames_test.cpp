@@ -234,5 +234,50 @@ TEST_F(HelicopterFrames, ScanMarkersOnEveryScenery) {
     EXPECT_GE(drawn, 1);
 }
 
+// With three to six objects the helicopter stays whole on the screen at the
+// first and the last place, facing either way: body, tail rotor and main
+// rotor.
+TEST_F(HelicopterFrames, TheHelicopterStaysOnTheScreenAtBothEnds) {
+    for (int count = 3; count <= kMaxObjects; ++count) {
+        SCOPED_TRACE(count);
+        mover = std::make_unique<THeliMover>(pictures);
+        mover->SetSoundOutput(sound);
+        mover->SetInputMode(InputMode::Keys);
+        mover->lines.assign(static_cast<std::size_t>(count), "immagini\\mela.png");
+        mover->objectCount = count;
+        mover->placeCount = count;
+        mover->CreateCarrier();
+        mover->NewArrangement();
+        mover->StartAttempt();
+        THelicopter& heli = *mover->Helicopter();
+        const auto whole = [&] {
+            const SDL_Surface* body = heli.Shape();
+            ASSERT_NE(body, nullptr);
+            EXPECT_GE(heli.X(), 0);
+            EXPECT_LE(heli.X() + body->w, 800);
+            EXPECT_GE(heli.CentreX() - 90, 0);
+            EXPECT_LE(heli.CentreX() + 90, 799);
+            const THelicopter::TOverhang reach = heli.Overhang();
+            EXPECT_GE(heli.CentreX() - reach.left, 0);
+            EXPECT_LE(heli.CentreX() + reach.right, 799);
+        };
+        // Every place from the last to the first and back: turned both ways
+        // at both ends.
+        for (const int command : {cmNext, cmPrevious, cmNext}) {
+            for (int moves = 0; moves < count; ++moves) {
+                PostCommand(command);
+                for (int i = 0;
+                     i < 200 && (PendingCommands() > 0 || mover->state != MoverState::Waiting);
+                     ++i) {
+                    Turn();
+                }
+            }
+            Turn();
+            whole();
+            SaveFrame("end-" + std::to_string(count) + (command == cmNext ? "-last" : "-first"));
+        }
+    }
+}
+
 } // namespace
 } // namespace pelzo

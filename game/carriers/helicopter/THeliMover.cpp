@@ -8,6 +8,11 @@ namespace pelzo {
 
 namespace {
 
+// Columns kept between two objects when the row is drawn in; the row
+// starts this far in from either edge.
+constexpr int kLeastGap = 6;
+constexpr int kRowStart = 30;
+
 constexpr int kSceneryEntry = 31;
 // Objects rest this far above the bottom; a carried one hangs this far under
 // the body with the hook up, and this many rows stay free under it.
@@ -29,11 +34,49 @@ THeliMover::~THeliMover() = default;
 void THeliMover::NewArrangement() {
     Shuffle(currentProfile.keepEnds != 0);
     const TSize screen = SurfaceSize();
-    BuildObjects(HelicopterBoxes(objectCount, screen.w, screen.h), kKeyTopLeft);
+    // The boxes leave room at the ends for the helicopter's reach beyond its
+    // hook, should the smallest object stand first or last (Layout then
+    // draws the row in).
+    int width = screen.w;
+    if (m_helicopter != nullptr) {
+        const std::vector<TSize> boxes = HelicopterBoxes(objectCount, screen.w, screen.h);
+        const THelicopter::TOverhang overhang = m_helicopter->Overhang();
+        const int smallest = boxes.empty() ? 0 : boxes.front().w;
+        width -= std::max(overhang.left + overhang.right - 2 * kRowStart - smallest, 0);
+    }
+    BuildObjects(HelicopterBoxes(objectCount, width, screen.h), kKeyTopLeft);
     // A carried object hangs kRestHang rows under the body with the hook up;
     // the objects shrink together (keeping their order of size) when one
     // carried there would not clear every one standing in the row.
     ShrinkObjectsToClear(screen.h - 1 - kGroundMargin - HelicopterHeight() - kRestHang - kCarryGap);
+}
+
+void THeliMover::Layout() {
+    THorizMover::Layout();
+    const TObjToMove* first = Object(0);
+    const TObjToMove* second = Object(1);
+    const TObjToMove* last = Object(objectCount - 1);
+    if (m_helicopter == nullptr || objectCount < 2 || first == nullptr || second == nullptr ||
+        last == nullptr) {
+        return;
+    }
+    const THelicopter::TOverhang overhang = m_helicopter->Overhang();
+    const int firstCentre = first->homeX + first->Width() / 2;
+    const int lastCentre = last->homeX + last->Width() / 2;
+    int inLeft = std::max(overhang.left - firstCentre, 0);
+    int inRight = std::max(lastCentre + overhang.right - (SurfaceSize().w - 1), 0);
+    // The gaps between the objects give the room; each keeps a few columns.
+    const int gap = second->homeX - (first->homeX + first->Width());
+    const int room = std::max((gap - kLeastGap) * (objectCount - 1), 0);
+    if (inLeft + inRight > room) {
+        inLeft = inLeft * room / (inLeft + inRight);
+        inRight = room - inLeft;
+    }
+    for (int p = 0; p < objectCount; ++p) {
+        if (TObjToMove* o = Object(p)) {
+            o->homeX += inLeft - (inLeft + inRight) * p / (objectCount - 1);
+        }
+    }
 }
 
 void THeliMover::CreateCarrier() {

@@ -18,6 +18,10 @@ public:
     ~THeliMover() override;
 
     void NewArrangement() override;
+    // The row layout, drawn in from the screen's edges as far as the
+    // helicopter reaches beyond its hook, so that at the first and the last
+    // place its body, tail and rotor stay on the screen.
+    void Layout() override;
     void CreateCarrier() override;
     void DeleteCarrier() override;
     void SetState(MoverState s) override;

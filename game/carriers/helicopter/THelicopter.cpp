@@ -33,6 +33,9 @@ constexpr int kTailRightX[] = {21, 7, 6, 20};
 constexpr int kTailRightY[] = {38, 40, 28, 28};
 constexpr int kTailLeftX[] = {174, 159, 159, 174};
 constexpr int kTailLeftY[] = {38, 40, 27, 27};
+// The main rotor's half widths, narrow and wide.
+constexpr int kNarrowBlade = 70;
+constexpr int kWideBlade = 90;
 
 } // namespace
 
@@ -64,6 +67,30 @@ int THelicopter::CentreY() const {
 void THelicopter::SetCentreY(int cy) {
     const SDL_Surface* body = Picture(kFacingLeft);
     MoveTo(X(), cy - (body != nullptr ? body->h : 0));
+}
+
+THelicopter::TOverhang THelicopter::Overhang() const noexcept {
+    TOverhang o;
+    for (const int facing : {kFacingLeft, kFacingRight}) {
+        const SDL_Surface* body = Picture(facing);
+        if (body == nullptr) {
+            continue;
+        }
+        const int offset = kCentreOffsets[facing - kFacingLeft];
+        o.left = std::max(o.left, offset);
+        o.right = std::max(o.right, body->w - offset);
+        for (std::size_t t = 0; t < std::size(kTailRightX); ++t) {
+            const SDL_Surface* tail = Picture(kTailFirst + static_cast<int>(t));
+            const int tx = facing == kFacingRight ? kTailRightX[t] : kTailLeftX[t];
+            if (tail != nullptr) {
+                o.left = std::max(o.left, offset - tx);
+                o.right = std::max(o.right, tx + tail->w - offset);
+            }
+        }
+        o.left = std::max(o.left, kWideBlade);
+        o.right = std::max(o.right, kWideBlade);
+    }
+    return o;
 }
 
 void THelicopter::Turn(int direction) {
@@ -180,7 +207,7 @@ void THelicopter::Draw() {
         }
     }
     if (screen != nullptr) {
-        const int a = bladeCount <= 3 ? 70 : 90;
+        const int a = bladeCount <= 3 ? kNarrowBlade : kWideBlade;
         bladeCount = bladeCount >= 6 ? 1 : bladeCount + 1;
         FillBox(*screen, cx - a, Y() + 5, cx + a, Y() + 10, 0);
     }

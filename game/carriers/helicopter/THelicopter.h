@@ -36,6 +36,13 @@ public:
     // One turning step keeping the centre column (-1 left, +1 right).
     void Turn(int direction);
     [[nodiscard]] bool FacesRight() const noexcept { return frame > 5; }
+    // How far the helicopter at rest (facing left or right: body, tail
+    // rotor and main rotor) reaches left and right of its centre column.
+    struct TOverhang {
+        int left{0};
+        int right{0};
+    };
+    [[nodiscard]] TOverhang Overhang() const noexcept;
     // Starts the fall and the parachute (first and third error).
     void StartCrash();
     // One crash step; true once the wreck lies and the parachute has landed
