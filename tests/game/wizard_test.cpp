@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -81,6 +82,29 @@ TEST(WizardRules, TheChosenPicturesGatherOnACircleFromFifteenDegrees) {
     EXPECT_EQ(six,
               (std::vector<TPoint>{{432, 421}, {525, 307}, {445, 183}, {303, 221}, {295, 368}}));
     EXPECT_TRUE(SuccessCircle(1, 800, 600, 125).empty());
+}
+
+TEST(WizardRules, TheCircleIsWideEnoughThatNoChosenPictureCoversAnother) {
+    // Three to six pictures in their boxes (the widest pictures the box
+    // lets through, as tall as it lets), the odd one left out.
+    for (int count = 3; count <= kMaxObjects; ++count) {
+        SCOPED_TRACE(count);
+        const int w = WizardBoxWidth(800, count) - 1;
+        const int h = 149;
+        const int radius = SuccessCircleRadius(count - 1, w, h, 600, 125);
+        EXPECT_GE(radius, 125);
+        const std::vector<TPoint> circle = SuccessCircle(count, 800, 600, radius);
+        for (std::size_t a = 0; a < circle.size(); ++a) {
+            // On the screen.
+            EXPECT_GE(circle[a].y - h / 2, 0);
+            EXPECT_LE(circle[a].y + h / 2, 599);
+            for (std::size_t b = a + 1; b < circle.size(); ++b) {
+                const bool apart = std::abs(circle[a].x - circle[b].x) >= w ||
+                                   std::abs(circle[a].y - circle[b].y) >= h;
+                EXPECT_TRUE(apart) << a << " and " << b;
+            }
+        }
+    }
 }
 
 TEST(WizardRules, InputHasThreeMovesAndNoReach) {

@@ -14,6 +14,8 @@
 #include "users/CurrentProfile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace pelzo {
 
@@ -44,12 +46,19 @@ constexpr int kGatheredSteps = 40;
 constexpr std::array<int, 8> kStarPictures{8, 9, 10, 11, 10, 11, 10, 9};
 constexpr int kFirstStarLeft = 5;
 constexpr int kFirstStarUp = 25;
-constexpr int kPieceSpeed = 40;
+// The pieces tumble out a little and drop: a short "oops", not a shower.
+constexpr int kPieceSpeed = 12;
 // The success: the circle's radius, the pictures' glide, where the wizard
 // stops walking off.
 constexpr int kCircleRadius = 100;
 constexpr int kGlide = 5;
 constexpr int kWalkOffColumn = 599;
+// Sparkles turn around the circle by this many degrees a step, this far
+// outside it; the jingle of a right arrangement sounds when all are there.
+constexpr int kSparkleTurn = 12;
+constexpr int kSparkles = 12;
+constexpr int kSparkleOutside = 95;
+constexpr int kJingleSound = 4;
 // The chosen frame: a band in system colour 4 with a dark edge, so that it
 // stands out on light sceneries and background colours too.
 constexpr int kFrameBand = 10;
@@ -58,6 +67,45 @@ constexpr std::uint32_t kEdgeColour = 0;
 // Scan marker spots around the wizard.
 constexpr int kMarkerGap = 20;
 constexpr int kMarkerAbove = 50;
+
+// A copy of a keyed picture with its colours drawn most of the way to grey;
+// the key colour stays as it is. Null without a picture.
+SurfacePtr Greyed(SDL_Surface* picture) {
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    SurfacePtr grey(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!grey || SDL_LockSurface(grey.get()) != 0) {
+        return nullptr;
+    }
+    Uint32 key = 0;
+    const bool keyed = SDL_GetColorKey(picture, &key) == 0;
+    Uint32 greyKey = 0;
+    if (keyed) {
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(key, picture->format, &r, &g, &b);
+        greyKey = SDL_MapRGB(grey->format, r, g, b);
+    }
+    for (int y = 0; y < grey->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(grey->pixels) + y * grey->pitch);
+        for (int x = 0; x < grey->w; ++x) {
+            if (keyed && (row[x] & 0x00FFFFFFu) == (greyKey & 0x00FFFFFFu)) {
+                continue;
+            }
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(row[x], grey->format, &r, &g, &b, &a);
+            const int luma = (299 * r + 587 * g + 114 * b) / 1000;
+            // A quarter of the colour is left.
+            const auto toGrey = [luma](Uint8 v) { return static_cast<Uint8>((v + 3 * luma) / 4); };
+            row[x] = SDL_MapRGBA(grey->format, toGrey(r), toGrey(g), toGrey(b), a);
+        }
+    }
+    SDL_UnlockSurface(grey.get());
+    if (keyed) {
+        SDL_SetColorKey(grey.get(), SDL_TRUE, greyKey);
+    }
+    return grey;
+}
 
 void DrawAll(TActorList& actors) {
     actors.ForEach([](TList&, TElement& e, int) { static_cast<TActor&>(e).Draw(); });
@@ -73,6 +121,7 @@ TMagoMover::TMagoMover(TCarrierPictures& pictures) : THorizMover(pictures) {
     SetUpCarrier(CarrierKind::Wizard, kSceneryEntry);
     const auto piece = pictures.Shapes(kPieceType, kPieceEntry, 1, kKeyTopLeft);
     m_piecePicture = piece.empty() ? nullptr : piece.front();
+    m_greyPiece = Greyed(m_piecePicture);
 }
 
 TMagoMover::~TMagoMover() = default;
@@ -342,8 +391,20 @@ void TMagoMover::StartSuccess() {
     w.walkFrame = 0;
     arrivedCount = 0;
     const TSize screen = SurfaceSize();
-    const std::vector<TPoint> circle =
-        SuccessCircle(objectCount, screen.w, screen.h, ScaleLen(kCircleRadius));
+    // The circle is sized from the pictures, so that none covers another.
+    TSize largest{};
+    for (int p = 0; p < objectCount && p < kMaxObjects; ++p) {
+        if (const TObjToMove* o = Object(p); o != nullptr && o->rightPlace != 0) {
+            largest.w = std::max(largest.w, o->Width());
+            largest.h = std::max(largest.h, o->Height());
+        }
+    }
+    const int radius = SuccessCircleRadius(objectCount - 1, largest.w, largest.h, screen.h,
+                                           ScaleLen(kCircleRadius));
+    const std::vector<TPoint> circle = SuccessCircle(objectCount, screen.w, screen.h, radius);
+    circleRadius = radius;
+    m_sparkleAngle = 0;
+    m_jinglePlayed = false;
     std::size_t k = 0;
     for (int p = 0; p < objectCount && p < kMaxObjects && k < circle.size(); ++p) {
         TObjToMove* o = Object(p);
@@ -390,7 +451,8 @@ void TMagoMover::Burst(const TObjToMove& odd) {
     const int centreY = odd.Y() + h / 2;
     for (int j = 0; j < kBurstPieces; ++j) {
         const TPoint at = BurstPieceOffset(j, w, h);
-        auto piece = std::make_unique<TLittlePiece>(odd.X() + at.x, odd.Y() + at.y, m_piecePicture);
+        SDL_Surface* picture = m_greyPiece ? m_greyPiece.get() : m_piecePicture;
+        auto piece = std::make_unique<TLittlePiece>(odd.X() + at.x, odd.Y() + at.y, picture);
         piece->dx =
             piece->X() > centreX ? RandomInRange(0, kPieceSpeed) : RandomInRange(-kPieceSpeed, 0);
         piece->dy =
@@ -518,7 +580,13 @@ void TMagoMover::StepStars() {
 }
 
 void TMagoMover::StepSuccess() {
+    m_sparkleAngle = (m_sparkleAngle + kSparkleTurn) % 360;
     if (arrivedCount >= objectCount - 1) {
+        if (!m_jinglePlayed) {
+            // Every chosen picture is on the circle: the brightest moment.
+            m_jinglePlayed = true;
+            SoundOutput().PlayEffect(CarrierEntry(CarrierKind::Elevator).soundGroup, kJingleSound);
+        }
         if (--frameCounter <= 0) {
             SetState(MoverState::Waiting);
         }
@@ -624,6 +692,25 @@ void TMagoMover::DrawChosenFrame(const TObjToMove& o) const {
     DrawRect(*screen, x - b - 1, y - b - 1, x + w + b + 1, y + h + b + 1);
 }
 
+void TMagoMover::DrawSparkles() const {
+    TScreen* screen = ActiveScreen();
+    if (screen == nullptr || m_wizard == nullptr) {
+        return;
+    }
+    const int cx = screen->Width() / 2;
+    const int cy = screen->Height() / 2;
+    const double r = circleRadius + kSparkleOutside;
+    for (int i = 0; i < kSparkles; ++i) {
+        SDL_Surface* star = m_wizard->Picture(kStarPictures[static_cast<std::size_t>(i) % 4]);
+        if (star == nullptr) {
+            continue;
+        }
+        const double a = (m_sparkleAngle + i * 360 / kSparkles) * std::numbers::pi / 180.0;
+        screen->PutImageCentred(cx + static_cast<int>(std::lround(r * std::cos(a))),
+                                cy + static_cast<int>(std::lround(r * std::sin(a))), *star);
+    }
+}
+
 void TMagoMover::DrawForeground() {
     const bool oddHidden = state == MoverState::Right || state == MoverState::Wrong;
     for (int p = 0; p < objectCount && p < kMaxObjects; ++p) {
@@ -638,6 +725,9 @@ void TMagoMover::DrawForeground() {
     }
     if (m_wizard != nullptr) {
         m_wizard->Draw();
+    }
+    if (state == MoverState::Right) {
+        DrawSparkles();
     }
     // The stars of a spell and the pieces of a burst fly over everything.
     DrawAll(m_stars);

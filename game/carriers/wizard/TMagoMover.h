@@ -51,6 +51,8 @@ public:
     // The walk cycle has begun (the wizard has turned toward the walk).
     bool walking{false};
     // Where the chosen pictures gather on success, and how many are there.
+    // The success circle's radius.
+    int circleRadius{0};
     std::array<int, kMaxObjects> circleX{};
     std::array<int, kMaxObjects> circleY{};
     int arrivedCount{0};
@@ -76,12 +78,19 @@ private:
     // entry actions, then waiting for the next move.
     void FinishMovement();
     void DrawChosenFrame(const TObjToMove& o) const;
+    // The sparkles around the success circle.
+    void DrawSparkles() const;
 
     TMago* m_wizard{nullptr};
     TChosenTable m_chosen{};
     TActorList m_stars;
     TActorList m_pieces;
     SDL_Surface* m_piecePicture{nullptr};
+    // The burst's pieces in grey: an error reads as "oops", not as a prize.
+    SurfacePtr m_greyPiece;
+    // The sparkles turning around the success circle, in degrees.
+    int m_sparkleAngle{0};
+    bool m_jinglePlayed{false};
     std::uint32_t m_burstTime{0};
     // The state change after which automatic play posted its last command.
     unsigned m_autoPostedAt{0};

@@ -63,6 +63,20 @@ std::vector<TPoint> SuccessCircle(int count, int screenWidth, int screenHeight, 
     return points;
 }
 
+int SuccessCircleRadius(int count, int largestW, int largestH, int screenHeight,
+                        int least) noexcept {
+    constexpr double kGap = 8.0;
+    double radius = least;
+    if (count >= 2) {
+        // Neighbours stand 360 / count degrees apart: their distance (the
+        // chord) must be more than a picture's diagonal.
+        const double diagonal = std::hypot(largestW, largestH);
+        radius = std::max(radius, (diagonal / 2.0 + kGap) / std::sin(std::numbers::pi / count));
+    }
+    const int highest = screenHeight / 2 - largestH / 2 - static_cast<int>(kGap);
+    return std::max(std::min(static_cast<int>(std::ceil(radius)), highest), 0);
+}
+
 int WizardScanCommand(int position) noexcept {
     static constexpr std::array<int, kWizardScanPositions> kCommands{cmNext, cmWithdraw,
                                                                      cmPrevious};

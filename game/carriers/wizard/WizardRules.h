@@ -57,6 +57,12 @@ inline constexpr int kSpellRoom = 50;
 // Where the N - 1 chosen pictures gather on success: on a circle of radius
 // `radius` around the middle of the screen, from 15 degrees on, 360 / (N - 1)
 // degrees (whole degrees) apart; rounded half away from zero.
+// The success circle's radius for the chosen pictures (the largest is
+// largestW x largestH, `count` of them on the circle): at least `least`,
+// and wide enough that two neighbours on the circle never overlap, but
+// never so wide that a picture leaves the screen (`screenHeight` high).
+[[nodiscard]] int SuccessCircleRadius(int count, int largestW, int largestH, int screenHeight,
+                                      int least) noexcept;
 [[nodiscard]] std::vector<TPoint> SuccessCircle(int count, int screenWidth, int screenHeight,
                                                 int radius);
 
