@@ -131,6 +131,8 @@ void TMagnete::Draw() {
         if (SDL_Surface* falling = Picture(fallPicture)) {
             screen->PutImage(X(), Y(), *falling);
         }
+        // It falls behind the pictures standing in the row, not over them.
+        m_mover->DrawObjects();
         return;
     }
     if (SDL_Surface* magnet = Picture(kMagnet)) {
