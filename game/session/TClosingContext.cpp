@@ -57,8 +57,12 @@ constexpr TRgb kHaze{196, 233, 250};
 constexpr TRgb kGrass{124, 201, 107};
 constexpr TRgb kGrassDark{79, 163, 74};
 constexpr TRgb kOutline{43, 43, 58};
-constexpr std::array<TRgb, 6> kConfettiColours{
-    {{232, 80, 91}, {246, 160, 60}, {255, 211, 78}, {61, 139, 217}, {142, 107, 191}, {79, 163, 74}}};
+constexpr std::array<TRgb, 6> kConfettiColours{{{232, 80, 91},
+                                                {246, 160, 60},
+                                                {255, 211, 78},
+                                                {61, 139, 217},
+                                                {142, 107, 191},
+                                                {79, 163, 74}}};
 constexpr int kConfettoW = 12;
 constexpr int kConfettoH = 7;
 

@@ -61,8 +61,8 @@ protected:
     // The child's turn: the film is over and the carrier waits.
     [[nodiscard]] bool ChildsTurn() const {
         const TMover* m = Mover();
-        return !FilmShowing() && m != nullptr && !m->autoPlay &&
-               m->state == MoverState::Waiting && Settled();
+        return !FilmShowing() && m != nullptr && !m->autoPlay && m->state == MoverState::Waiting &&
+               Settled();
     }
     // A key pressed and let go, and the turns that take it: the key becomes
     // a command, which the next turn hands to the mover.
@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Carriers, IdleMishaps,
                          ::testing::Values(CarrierKind::Helicopter, CarrierKind::Ufo,
                                            CarrierKind::Elevator, CarrierKind::Magnet,
                                            CarrierKind::Wizard),
-                         [](const auto& tested) { return std::to_string(KindNumber(tested.param)); });
+                         [](const auto& tested) {
+                             return std::to_string(KindNumber(tested.param));
+                         });
 
 // The little man has no declaration: a picture put on the wrong place
 // bounces back into his hands, and the exercise ends with his dance.
